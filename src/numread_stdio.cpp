@@ -1,0 +1,58 @@
+// The C library's number reader (fscanf "%d"), a drop-in for numread.cpp kept to measure it against.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "numread.h"
+
+namespace {
+
+FILE *fileof(numin &f) { return static_cast<FILE *>(f.file); }
+
+void setup(numin &f, FILE *file, bool own) {
+    std::memset(&f, 0, sizeof f);
+    f.fd = -1;
+    f.own = own;
+    f.file = file;
+    if (file == nullptr) std::abort();
+}
+
+}  // namespace
+
+bool opennums(numin &f, const char *path) {
+    FILE *file = std::fopen(path, "r");
+    if (file == nullptr) return false;
+    struct stat st;
+    if (fstat(fileno(file), &st) != 0 || S_ISDIR(st.st_mode)) {
+        std::fclose(file);
+        return false;
+    }
+    setup(f, file, true);
+    return true;
+}
+
+void fdnums(numin &f, int fd) { setup(f, fdopen(fd, "r"), false); }
+
+void memnums(numin &f, const char *data, size_t len) {
+    // fmemopen reads from the block itself, so keep a copy that lives as long as the stream.
+    f.buf = static_cast<unsigned char *>(std::malloc(len + 1));
+    if (f.buf == nullptr) std::abort();
+    if (len > 0) std::memcpy(f.buf, data, len);
+    unsigned char *copy = f.buf;
+    // fmemopen may refuse an empty block; an empty file reads the same.
+    setup(f, len > 0 ? fmemopen(copy, len, "r") : std::fopen("/dev/null", "r"), true);
+    f.buf = copy;
+    f.cap = len;
+}
+
+int readnum(numin &f, int &v) { return std::fscanf(fileof(f), "%d", &v); }
+
+int getbyte(numin &f) { return std::fgetc(fileof(f)); }
+
+void closenums(numin &f) {
+    if (f.own) std::fclose(fileof(f));
+    std::free(f.buf);
+    f.buf = nullptr;
+    f.file = nullptr;
+}

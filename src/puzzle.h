@@ -1,0 +1,34 @@
+// The puzzle state: the arrangement, the cycle table, their loading and one step of the replay.
+#pragma once
+
+#include <cstddef>
+
+#include "numread.h"
+#include "verdict.h"
+
+extern int n;  // number of slots
+extern int m;  // number of cycles
+
+// The arrangement, slots 1..n; entry 0 takes no part.
+extern int *p;
+
+// All cycle rows end to end. Row j starts at cyc + rv[j] and holds
+// L, c1 .. cL, c1: the length, the slots in file order and a closing copy of
+// c1, so that the slot after cL is found without a wrap test.
+extern int *cyc;
+extern size_t *rv;
+
+// Loads the task data file. False, with o set, when it cannot be opened or
+// breaks the data model: a permutation of 1..n, cycle lengths of at least 1,
+// slot numbers inside 1..n.
+bool readin(const char *path, outcome &o);
+
+// The same from a stream that is already open; replaces any puzzle loaded before.
+bool loadpuzzle(numin &f, outcome &o);
+
+// One step along cycle j (1 <= j <= m): the content of slot c(k) moves to
+// slot c(k+1) and that of cL to c1.
+void rotatecycle(int j);
+
+// True when slot k holds k for every k in 1..n.
+bool inorder();

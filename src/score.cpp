@@ -1,0 +1,34 @@
+// Reading the thresholds and grading an accepted answer by its length.
+#include "score.h"
+
+#include "numread.h"
+
+int m1 = 0;
+int m2 = 0;
+int m3 = 0;
+
+void loadparam(numin &f) {
+    m1 = m2 = m3 = 0;
+    // Read as one "%d%d%d": the first number that fails ends the reading, so
+    // "5 - 7" sets m1 alone.
+    if (readnum(f, m1) == 1 && readnum(f, m2) == 1) readnum(f, m3);
+}
+
+bool readparam(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_noparam);
+        return false;
+    }
+    loadparam(f);
+    closenums(f);
+    return true;
+}
+
+int ladder(int k) {
+    // The thresholds need not rise; the first rule that holds decides.
+    if (k <= m1) return 10;
+    if (k <= m2) return 5;
+    if (k <= m3) return 3;
+    return 1;
+}

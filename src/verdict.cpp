@@ -1,0 +1,61 @@
+// The verdict lines of every outcome, in one table.
+#include "verdict.h"
+
+#include <cstdio>
+
+namespace {
+
+const char *const taskfaults[] = {
+    /* f_header    */ "the header is not two numbers.",
+    /* f_nneg      */ "n is %d, below 0.",
+    /* f_mneg      */ "m is %d, below 0.",
+    /* f_nbig      */ "n is %d, too many slots to allocate.",
+    /* f_listend   */ "list number %d of %d is missing or not a number.",
+    /* f_listrange */ "list number %d is %d, outside 1..%d.",
+    /* f_listtwice */ "list numbers %d and %d are both %d.",
+    /* f_lenend    */ "the length of cycle %d is missing or not a number.",
+    /* f_lenlow    */ "cycle %d has length %d, below 1.",
+    /* f_slotend   */ "slot %d of cycle %d is missing or not a number.",
+    /* f_slotrange */ "cycle %d names slot %d, outside 1..%d.",
+    /* f_nomem     */ "cycle %d does not fit in memory.",
+};
+
+}  // namespace
+
+bool juryfault(const outcome &o) {
+    return o.kind == o_notask || o.kind == o_noparam || o.kind == o_badtask;
+}
+
+void verdictline(const outcome &o, char *buf, size_t size) {
+    switch (o.kind) {
+    case o_right: std::snprintf(buf, size, "Right. (Steps = %d)", o.a); break;
+    case o_wrong: std::snprintf(buf, size, "Wrong"); break;
+    case o_wrongat: std::snprintf(buf, size, "Wrong at step %d. (%d)", o.a, o.b); break;
+    case o_toomany: std::snprintf(buf, size, "Too many steps. (Steps = %d)", o.a); break;
+    case o_nooutput: std::snprintf(buf, size, "Output file not found."); break;
+    case o_notask: std::snprintf(buf, size, "Task data file not found."); break;
+    case o_noparam: std::snprintf(buf, size, "Parameter file not found."); break;
+    case o_badtask: {
+        int used = std::snprintf(buf, size, "Invalid task data: ");
+        if (used < 0 || static_cast<size_t>(used) >= size) break;
+        // The formats differ in how many numbers they take; surplus arguments are ignored.
+        std::snprintf(buf + used, size - used, taskfaults[o.fault], o.a, o.b, o.c);
+        break;
+    }
+    }
+}
+
+outcome settle(outcomekind kind, int a, int b) {
+    outcome o{};
+    o.kind = kind;
+    o.a = a;
+    o.b = b;
+    return o;
+}
+
+outcome taskbroken(taskfault fault, int a, int b, int c) {
+    outcome o = settle(o_badtask, a, b);
+    o.fault = fault;
+    o.c = c;
+    return o;
+}

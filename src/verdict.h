@@ -1,0 +1,42 @@
+// Outcomes of a check and the texts of their verdict lines, shared by every front end.
+#pragma once
+
+#include <cstddef>
+
+// What a check came to. Each front end reports an outcome in its own protocol;
+// the wording of every verdict line stands in verdict.cpp alone.
+enum outcomekind {
+    o_right,      // a: step count
+    o_wrong,      // all steps replayed, arrangement not in order
+    o_wrongat,    // a: 1-based step position, b: its value
+    o_toomany,    // a: step count
+    o_nooutput,   // the output file cannot be opened or read
+    o_notask,     // the task data file cannot be opened or read
+    o_noparam,    // the parameter file cannot be opened or read
+    o_badtask,    // fault: which rule the task data breaks; a, b, c: where
+};
+
+// The rules the task data can break, each with its own wording.
+enum taskfault {
+    f_header, f_nneg, f_mneg, f_nbig, f_listend, f_listrange, f_listtwice,
+    f_lenend, f_lenlow, f_slotend, f_slotrange, f_nomem,
+};
+
+struct outcome {
+    outcomekind kind;
+    taskfault fault;
+    int a, b, c;
+    int score;  // 0 unless kind is o_right
+};
+
+// True when the jury's files are at fault rather than the solver's answer.
+bool juryfault(const outcome &o);
+
+// The verdict line, without its line break, into buf (always terminated).
+void verdictline(const outcome &o, char *buf, size_t size);
+
+// Largest verdict line plus its terminator.
+const size_t verdictmax = 160;
+
+outcome settle(outcomekind kind, int a = 0, int b = 0);
+outcome taskbroken(taskfault fault, int a = 0, int b = 0, int c = 0);

@@ -1,0 +1,281 @@
+// End-to-end tests: the built checker run on fixture files, its whole output compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "runner.h"
+
+namespace {
+
+const std::string checker = CHECKER_BIN;
+
+// Stands for a path at which no file exists.
+const std::string none = "<no such file>";
+
+// Three slots holding (3, 1, 2); cycle 1 is (1, 2, 3), cycle 2 is (1, 2).
+// Two turns of cycle 1 sort it.
+const std::string example = "3 2\n2 3 1\n3 1 2 3\n2 1 2\n";
+// One slot, already in order, and the cycle (1), which changes nothing: any
+// number of steps of cycle 1 is an accepted answer.
+const std::string still = "1 1\n1\n1 1\n";
+const std::string params = "2 4 6\n";
+
+struct row {
+    const char *what;
+    std::string task, out, param;
+    std::string report;  // the whole standard output expected
+};
+
+std::string repeat(const std::string &part, long long k) {
+    std::string s;
+    s.reserve(part.size() * static_cast<size_t>(k > 0 ? k : 0));
+    for (long long i = 0; i < k; ++i) s += part;
+    return s;
+}
+
+// An answer of k steps, each naming cycle v.
+std::string steps(long long k, int v) { return std::to_string(k) + "\n" + repeat(std::to_string(v) + "\n", k); }
+
+std::string place(const std::string &name, const std::string &content) {
+    return content == none ? scratch() + "/missing-" + name : putfile(name, content);
+}
+
+void checkrows(const std::vector<row> &rows) {
+    for (const row &r : rows) {
+        ran got = runprog({checker, place("task", r.task), place("out", r.out), place("param", r.param)});
+        std::string shows = std::string(r.what) + "\n  task data: " + shown(r.task) +
+                            "\n  output:    " + shown(r.out) + "\n  params:    " + shown(r.param) +
+                            "\n  expected:  " + shown(r.report) + "\n  actual:    " + shown(got.out) +
+                            "\n  stderr:    " + shown(got.err) +
+                            "\n  status:    " + std::to_string(got.status);
+        EXPECT_TRUE(got.out == r.report && got.err.empty() && got.status == 0) << shows;
+    }
+}
+
+// Each row: what it shows, task data, output file, parameter file, report.
+
+TEST(CheckRun, OutcomesOfTheReportTable) {
+    checkrows({
+        {"sorting answer within m1", example, "2\n1 1\n", params, "Right. (Steps = 2)\n10\n"},
+        {"within m2", example, "2\n1 1\n", "1 2 6\n", "Right. (Steps = 2)\n5\n"},
+        {"within m3", example, "2\n1 1\n", "0 1 2\n", "Right. (Steps = 2)\n3\n"},
+        {"beyond every threshold", example, "2\n1 1\n", "0 0 1\n", "Right. (Steps = 2)\n1\n"},
+        {"replayed, not in order", example, "1\n2\n", params, "Wrong\n0\n"},
+        {"step names no cycle", example, "2\n1 3\n", params, "Wrong at step 2. (3)\n0\n"},
+        {"step value missing", example, "3\n1 1\n", params, "Wrong at step 3. (0)\n0\n"},
+        {"step value not a number", example, "2\n1 x\n", params, "Wrong at step 2. (0)\n0\n"},
+        {"step value 0", example, "1\n0\n", params, "Wrong at step 1. (0)\n0\n"},
+        {"negative step value", example, "2\n-1 1\n", params, "Wrong at step 1. (-1)\n0\n"},
+        {"step limit exceeded", example, "1000001\n", params, "Too many steps. (Steps = 1000001)\n0\n"},
+        {"no steps, not in order", example, "0\n", params, "Wrong\n0\n"},
+        {"negative count replays nothing", example, "-1\n", params, "Wrong\n0\n"},
+        {"output file missing", example, none, params, "Output file not found.\n0\n"},
+    });
+}
+
+TEST(CheckRun, StepCountAndWhatFollowsIt) {
+    checkrows({
+        {"in order from the start, no steps", still, "0\n", params, "Right. (Steps = 0)\n10\n"},
+        {"in order, negative count", still, "-3\n", params, "Right. (Steps = -3)\n10\n"},
+        {"values after the K-th ignored", example, "2\n1 1 2 2\n", params, "Right. (Steps = 2)\n10\n"},
+        {"junk after the K-th ignored", example, "2\n1 1 junk\n", params, "Right. (Steps = 2)\n10\n"},
+        {"CRLF line ends", example, "2\r\n1\r\n1\r\n", params, "Right. (Steps = 2)\n10\n"},
+        {"no final line break", example, "2\n1 1", params, "Right. (Steps = 2)\n10\n"},
+        {"every white space character", example, " \t\v\f\r\n2\v1\f1", params,
+         "Right. (Steps = 2)\n10\n"},
+        {"signed values", example, "+2 +1 +1", params, "Right. (Steps = 2)\n10\n"},
+        {"leading zeros", example, "002 01 001", params, "Right. (Steps = 2)\n10\n"},
+        {"a sign alone is no number", example, "2 1 - 1", params, "Wrong at step 2. (0)\n0\n"},
+        {"hex is read as 0 then junk", example, "0x2 1 1", params, "Wrong\n0\n"},
+        {"a NUL byte is not white space", example, std::string("2 1\0 1", 6), params,
+         "Wrong at step 2. (0)\n0\n"},
+        {"a byte above 127 is not white space", example, "2 1\x80 1", params,
+         "Wrong at step 2. (0)\n0\n"},
+    });
+}
+
+TEST(CheckRun, StepLimit) {
+    // Slots 1 and 2 in order, cycle 1 swaps them, cycle 2 is (1): only an
+    // even number of swaps leaves them in order, so the last step counts.
+    const std::string pair = "2 2\n1 2\n2 1 2\n1 1\n";
+    const std::string count = "1000000\n";
+    checkrows({
+        {"exactly the limit, replayed in full", pair, steps(1000000, 1), params,
+         "Right. (Steps = 1000000)\n1\n"},
+        {"the last of 1000000 steps is applied", pair, count + repeat("2\n", 999999) + "1\n", params,
+         "Wrong\n0\n"},
+        {"the last of 1000000 steps is checked", pair, count + repeat("1\n", 999999) + "3\n", params,
+         "Wrong at step 1000000. (3)\n0\n"},
+        {"one past the limit, steps present", pair, steps(1000001, 2), params,
+         "Too many steps. (Steps = 1000001)\n0\n"},
+    });
+}
+
+TEST(CheckRun, Rotations) {
+    // Four slots; cycles 1:(1 2 3) 2:(2 4) 3:(3) 4:(1 2 1) 5:(1 2 2) 6:(1 1).
+    const std::string cycles = "6\n3 1 2 3\n2 2 4\n1 3\n3 1 2 1\n3 1 2 2\n2 1 1\n";
+    // The lists give arrangements: 3 1 2 4 holds (2, 3, 1, 4); 1 4 3 2 holds
+    // (1, 4, 3, 2); 2 1 3 4 holds (2, 1, 3, 4).
+    const std::string turned = "4 " + cycles.substr(0, 2) + "3 1 2 4\n" + cycles.substr(2);
+    const std::string swapped24 = "4 " + cycles.substr(0, 2) + "1 4 3 2\n" + cycles.substr(2);
+    const std::string swapped12 = "4 " + cycles.substr(0, 2) + "2 1 3 4\n" + cycles.substr(2);
+    const std::string sorted = "4 " + cycles.substr(0, 2) + "1 2 3 4\n" + cycles.substr(2);
+    checkrows({
+        {"(1 2 3) moves slot 1 to 2, 2 to 3, 3 to 1", turned, "1\n1\n", params, "Right. (Steps = 1)\n10\n"},
+        {"(1 2 3) does not turn the other way", turned, "2\n1 1\n", params, "Wrong\n0\n"},
+        {"(2 4) swaps slots 2 and 4", swapped24, "1\n2\n", params, "Right. (Steps = 1)\n10\n"},
+        {"(3) changes nothing", sorted, "1\n3\n", params, "Right. (Steps = 1)\n10\n"},
+        {"(1 1) changes nothing", sorted, "1\n6\n", params, "Right. (Steps = 1)\n10\n"},
+        {"(1 2 1) swaps slots 1 and 2", swapped12, "1\n4\n", params, "Right. (Steps = 1)\n10\n"},
+        {"(1 2 2) swaps slots 1 and 2", swapped12, "1\n5\n", params, "Right. (Steps = 1)\n10\n"},
+        {"(1 2 1) then (1 2 2) undo each other", sorted, "2\n4 5\n", params, "Right. (Steps = 2)\n10\n"},
+        {"(1 2 3) three times is the identity", sorted, "3\n1 1 1\n", params, "Right. (Steps = 3)\n5\n"},
+        {"(1 2 3) once breaks the order", sorted, "1\n1\n", params, "Wrong\n0\n"},
+    });
+}
+
+TEST(ScoreLadder, ThresholdsAreInclusiveAndTakenInOrder) {
+    struct {
+        const char *param;
+        int k;
+        const char *score;
+    } ladder[] = {
+        {"5 10 20", 5, "10"}, {"5 10 20", 6, "5"}, {"5 10 20", 10, "5"},
+        {"5 10 20", 11, "3"}, {"5 10 20", 20, "3"}, {"5 10 20", 21, "1"},
+        // not rising: the first rule that holds decides
+        {"10 5 20", 7, "10"}, {"10 5 20", 12, "3"}, {"10 5 20", 25, "1"},
+        // only two numbers: m3 stays 0
+        {"3 8", 3, "10"}, {"3 8", 8, "5"}, {"3 8", 9, "1"},
+        // read as one "%d%d%d": a lone sign ends it, so 7 is never m3
+        {"5 - 7", 6, "1"},
+        // an empty file leaves all three at 0
+        {"", 0, "10"}, {"", 1, "1"},
+        {"2 4 6 junk", 6, "3"},
+    };
+    std::vector<row> rows;
+    for (const auto &l : ladder)
+        rows.push_back({"ladder", still, steps(l.k, 1), l.param,
+                        "Right. (Steps = " + std::to_string(l.k) + ")\n" + l.score + "\n"});
+    checkrows(rows);
+}
+
+TEST(Numbers, OutsideThe32BitRangeSaturate) {
+    std::string manydigits = "1" + std::string(1000000, '0') + "\n";
+    checkrows({
+        {"count 2^32+1 is not 1", example, "4294967297\n1\n", params,
+         "Too many steps. (Steps = 2147483647)\n0\n"},
+        {"step value 2^32+1", example, "3\n1 1 4294967297\n", params,
+         "Wrong at step 3. (2147483647)\n0\n"},
+        {"step value below -2^31", example, "1\n-9999999999\n", params,
+         "Wrong at step 1. (-2147483648)\n0\n"},
+        {"count 2^31 saturates", example, "2147483648\n", params, "Too many steps. (Steps = 2147483647)\n0\n"},
+        {"count -2^63-1 replays nothing", example, "-9223372036854775809\n", params, "Wrong\n0\n"},
+        {"a count of a million digits", example, manydigits, params,
+         "Too many steps. (Steps = 2147483647)\n0\n"},
+        {"threshold beyond the range", still, "5\n1 1 1 1 1\n", "4294967297 0 0\n",
+         "Right. (Steps = 5)\n10\n"},
+    });
+}
+
+TEST(JuryFiles, MissingFilesAndTheOrderTheyAreChecked) {
+    checkrows({
+        {"task data missing", none, "2\n1 1\n", params, "Task data file not found.\n0\n"},
+        {"parameter file missing", example, "2\n1 1\n", none, "Parameter file not found.\n0\n"},
+        {"task data before parameters", none, "2\n1 1\n", none, "Task data file not found.\n0\n"},
+        {"parameters before output", example, none, none, "Parameter file not found.\n0\n"},
+        {"invalid task before output", "3", none, none, "Invalid task data: the header is not two numbers.\n0\n"},
+    });
+}
+
+TEST(JuryFiles, InvalidTaskData) {
+    const std::string right0 = "Right. (Steps = 0)\n10\n";
+    checkrows({
+        {"empty file", "", "0", params, "Invalid task data: the header is not two numbers.\n0\n"},
+        {"one number", "3", "0", params, "Invalid task data: the header is not two numbers.\n0\n"},
+        {"not a number", "x 2", "0", params, "Invalid task data: the header is not two numbers.\n0\n"},
+        {"n below 0", "-1 0", "0", params, "Invalid task data: n is -1, below 0.\n0\n"},
+        {"m below 0", "0 -2", "0", params, "Invalid task data: m is -2, below 0.\n0\n"},
+        {"list ends early", "3 1\n1 2", "0", params,
+         "Invalid task data: list number 3 of 3 is missing or not a number.\n0\n"},
+        {"list value too large", "3 1\n1 4 2", "0", params,
+         "Invalid task data: list number 2 is 4, outside 1..3.\n0\n"},
+        {"list value 0", "3 1\n0 1 2", "0", params,
+         "Invalid task data: list number 1 is 0, outside 1..3.\n0\n"},
+        {"list value twice", "3 1\n1 2 1", "0", params,
+         "Invalid task data: list numbers 1 and 3 are both 1.\n0\n"},
+        {"cycle length missing", "3 1\n1 2 3\n", "0", params,
+         "Invalid task data: the length of cycle 1 is missing or not a number.\n0\n"},
+        {"cycle length 0", "3 1\n1 2 3\n0\n", "0", params,
+         "Invalid task data: cycle 1 has length 0, below 1.\n0\n"},
+        {"cycle ends early", "3 2\n1 2 3\n2 1 2\n2 3", "0", params,
+         "Invalid task data: slot 2 of cycle 2 is missing or not a number.\n0\n"},
+        {"slot outside 1..n", "5 2\n1 2 3 4 5\n1 1\n2 3 7\n", "0", params,
+         "Invalid task data: cycle 2 names slot 7, outside 1..5.\n0\n"},
+        {"slot 0", "2 1\n1 2\n2 0 1\n", "0", params,
+         "Invalid task data: cycle 1 names slot 0, outside 1..2.\n0\n"},
+        {"large n with no list", "50000000 0\n", "0", params,
+         "Invalid task data: list number 1 of 50000000 is missing or not a number.\n0\n"},
+        {"no slots, no cycles is valid", "0 0\n", "0\n", params, right0},
+        {"no cycles to name", "0 0\n", "1\n1\n", params, "Wrong at step 1. (1)\n0\n"},
+        {"nothing after cycle m is read", "1 1\n1\n1 1\njunk", "0", params, right0},
+    });
+}
+
+TEST(OutputFile, EmptyDirectoryOrUnreadable) {
+    std::string dir = scratch() + "/a-directory";
+    mkdir(dir.c_str(), 0700);
+    ran got = runprog({checker, putfile("t", example), dir, putfile("p", params)});
+    EXPECT_EQ(got.out, "Output file not found.\n0\n");
+    got = runprog({checker, dir, putfile("o", "0"), putfile("p", params)});
+    EXPECT_EQ(got.out, "Task data file not found.\n0\n");
+    got = runprog({checker, putfile("t", example), putfile("o", "0"), dir});
+    EXPECT_EQ(got.out, "Parameter file not found.\n0\n");
+    checkrows({
+        {"empty output: no steps", example, "", params, "Wrong\n0\n"},
+        {"empty output, in order: no steps", still, "", params, "Right. (Steps = 0)\n10\n"},
+        {"output of white space only", still, " \n\n", params, "Right. (Steps = 0)\n10\n"},
+        {"output not beginning with a number", still, "abc 1 1", params, "Right. (Steps = 0)\n10\n"},
+    });
+}
+
+TEST(CommandLine, UsageAndArguments) {
+    const std::string usage = "usage: checker TASKFILE OUTPUTFILE PARAMFILE\n";
+    std::string t = putfile("t", example), o = putfile("o", "2\n1 1\n"), p = putfile("p", params);
+    struct {
+        const char *what;
+        std::vector<std::string> args;
+        std::string out, err;
+        int status;
+    } cases[] = {
+        {"no arguments", {}, "", usage, 2},
+        {"two arguments", {t, o}, "", usage, 2},
+        {"-h", {"-h"}, usage, "", 0},
+        {"--help", {"--help"}, usage, "", 0},
+        {"further arguments ignored", {t, o, p, "extra"}, "Right. (Steps = 2)\n10\n", "", 0},
+        {"the second path is the output file", {t, p, o}, "Wrong at step 1. (4)\n0\n", "", 0},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> argv = {checker};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        ran got = runprog(argv);
+        EXPECT_EQ(got.out, c.out) << c.what;
+        EXPECT_EQ(got.err, c.err) << c.what;
+        EXPECT_EQ(got.status, c.status) << c.what;
+    }
+}
+
+#ifndef CHECKER_SANITIZED
+// Sanitizer runtimes reserve far more address space than any cap allows, so
+// this runs only in plain builds.
+TEST(JuryFiles, TablesTooLargeToAllocate) {
+    ran got = runprog({checker, putfile("t", "100000000 0\n"), putfile("o", "0"), putfile("p", params)}, "",
+                      64LL << 20);
+    EXPECT_EQ(got.out, "Invalid task data: n is 100000000, too many slots to allocate.\n0\n");
+    EXPECT_EQ(got.status, 0);
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Unit tests of the number reader: agreement with fscanf("%d"), saturation and buffer boundaries.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "numread.h"
+#include "runner.h"
+
+namespace {
+
+// Generates a stream of the tokens "%d" has to tell apart. Digit runs are
+// kept to nine digits, inside the 32-bit range where fscanf is defined.
+std::string randomstream(std::mt19937 &rng, size_t tokens) {
+    static const char *const pieces[] = {
+        "+", "-", "0", "7", "42", "123456789", "000", " ", "\t", "\n", "\v", "\f", "\r",
+        "x", "e", "a", "\x80", "\xff", "\xa0", ".", ",", "--", "+-", "-+",
+    };
+    std::uniform_int_distribution<size_t> pick(0, sizeof pieces / sizeof *pieces);
+    std::string s;
+    for (size_t i = 0; i < tokens; ++i) {
+        size_t k = pick(rng);
+        if (k == sizeof pieces / sizeof *pieces) s += '\0';
+        else s += pieces[k];
+    }
+    std::string cut;
+    int run = 0;
+    for (char c : s) {
+        run = (c >= '0' && c <= '9') ? run + 1 : 0;
+        if (run > 9) {
+            cut += ' ';
+            run = 1;
+        }
+        cut += c;
+    }
+    return cut;
+}
+
+// Reads both streams in lockstep, a random mix of numbers and single bytes,
+// and reports the first place where they part.
+void lockstep(numin &mine, FILE *theirs, std::mt19937 &rng, const std::string &data) {
+    std::bernoulli_distribution bytewise(0.2);
+    for (int op = 0;; ++op) {
+        if (bytewise(rng)) {
+            int a = getbyte(mine), b = std::fgetc(theirs);
+            ASSERT_EQ(a, b) << "byte read " << op << " of " << shown(data);
+            if (b == EOF) return;
+            continue;
+        }
+        int a = -12345, b = -12345;
+        int ra = readnum(mine, a), rb = std::fscanf(theirs, "%d", &b);
+        ASSERT_EQ(ra, rb) << "return of read " << op << " of " << shown(data);
+        ASSERT_EQ(a, b) << "value of read " << op << " of " << shown(data);
+        if (rb != 1) {
+            // Whatever the failed read left behind is what the next one sees.
+            int c = getbyte(mine), d = std::fgetc(theirs);
+            ASSERT_EQ(c, d) << "byte after failed read " << op << " of " << shown(data);
+            if (d == EOF) return;
+        }
+    }
+}
+
+TEST(NumberReader, AgreesWithFscanfInMemory) {
+    std::mt19937 rng(20261220);
+    for (int round = 0; round < 3000; ++round) {
+        std::string data = randomstream(rng, 1 + round % 40);
+        numin mine;
+        memnums(mine, data.data(), data.size());
+        FILE *theirs = fmemopen(const_cast<char *>(data.data()), data.size(), "r");
+        ASSERT_NE(theirs, nullptr);
+        lockstep(mine, theirs, rng, data);
+        std::fclose(theirs);
+        closenums(mine);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(NumberReader, AgreesWithFscanfAcrossBufferBoundaries) {
+    std::mt19937 rng(7);
+    // A long random stream crosses the reader's buffer edge many times, in
+    // every kind of place: inside a number, after a sign, inside white space.
+    for (int round = 0; round < 4; ++round) {
+        std::string data = randomstream(rng, 400000);
+        std::string path = putfile("stream", data);
+        numin mine;
+        ASSERT_TRUE(opennums(mine, path.c_str()));
+        FILE *theirs = std::fopen(path.c_str(), "r");
+        lockstep(mine, theirs, rng, data);
+        std::fclose(theirs);
+        closenums(mine);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(NumberReader, TokensAtTheBufferEdge) {
+    const size_t edge = 256 * 1024;
+    const char *const tails[] = {"-123 5", "+7", "-", "- 5", "123456789", "  \n9", "x"};
+    for (const char *tail : tails) {
+        for (size_t back = 0; back <= 4; ++back) {
+            std::string data = std::string(edge - back, ' ') + tail;
+            std::string path = putfile("edge", data);
+            numin mine;
+            ASSERT_TRUE(opennums(mine, path.c_str()));
+            FILE *theirs = std::fopen(path.c_str(), "r");
+            std::mt19937 rng(static_cast<unsigned>(back));
+            lockstep(mine, theirs, rng, std::string(tail) + " at " + std::to_string(back) + " before the edge");
+            std::fclose(theirs);
+            closenums(mine);
+        }
+    }
+}
+
+TEST(NumberReader, SaturatesOutsideThe32BitRange) {
+    struct {
+        const char *text;
+        int value;
+    } cases[] = {
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"4294967297", INT_MAX},
+        {"99999999999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-2147483649", INT_MIN},
+        {"-9223372036854775809", INT_MIN},
+        {"+2147483648", INT_MAX},
+        {"00000000000000000000000000042", 42},
+        {"-0", 0},
+    };
+    for (const auto &c : cases) {
+        std::string data = std::string(c.text) + " 5";
+        numin f;
+        memnums(f, data.data(), data.size());
+        int v = 0, next = 0;
+        EXPECT_EQ(readnum(f, v), 1) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(readnum(f, next), 1) << c.text;
+        EXPECT_EQ(next, 5) << "the whole of " << c.text << " is consumed";
+        closenums(f);
+    }
+}
+
+TEST(NumberReader, OpenRefusesMissingFilesAndDirectories) {
+    numin f;
+    EXPECT_FALSE(opennums(f, (scratch() + "/no-such-file").c_str()));
+    EXPECT_FALSE(opennums(f, scratch().c_str()));
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Test helper: runs programs under test and captures everything they print.
+#include "runner.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct scratchdir {
+    std::string path;
+    scratchdir() {
+        char tmpl[] = "/tmp/checker-test-XXXXXX";
+        if (mkdtemp(tmpl) == nullptr) std::abort();
+        path = tmpl;
+    }
+    ~scratchdir() {
+        std::string cmd = "rm -rf '" + path + "'";
+        if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", path.c_str());
+    }
+};
+
+// Reads both pipes to their ends together, so that neither can fill up and stall the child.
+void drain(int outfd, int errfd, std::string &out, std::string &err) {
+    struct pollfd fds[2] = {{outfd, POLLIN, 0}, {errfd, POLLIN, 0}};
+    std::string *dest[2] = {&out, &err};
+    int open = 2;
+    char buf[65536];
+    while (open > 0) {
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            std::abort();
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            ssize_t got = read(fds[i].fd, buf, sizeof buf);
+            if (got > 0) {
+                dest[i]->append(buf, static_cast<size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+const std::string &scratch() {
+    static scratchdir dir;
+    return dir.path;
+}
+
+std::string putfile(const std::string &name, const std::string &content) {
+    std::string path = scratch() + "/" + name;
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr || std::fwrite(content.data(), 1, content.size(), f) != content.size() ||
+        std::fclose(f) != 0)
+        std::abort();
+    return path;
+}
+
+ran runprog(const std::vector<std::string> &argv, const std::string &inpath, long long aslimit) {
+    int outp[2], errp[2];
+    if (pipe(outp) != 0 || pipe(errp) != 0) std::abort();
+    std::vector<char *> args;
+    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    const char *in = inpath.empty() ? "/dev/null" : inpath.c_str();
+    pid_t pid = fork();
+    if (pid < 0) std::abort();
+    if (pid == 0) {
+        int infd = open(in, O_RDONLY);
+        if (infd < 0) _exit(126);
+        dup2(infd, 0);
+        dup2(outp[1], 1);
+        dup2(errp[1], 2);
+        close(outp[0]);
+        close(errp[0]);
+        if (aslimit > 0) {
+            struct rlimit lim = {static_cast<rlim_t>(aslimit), static_cast<rlim_t>(aslimit)};
+            setrlimit(RLIMIT_AS, &lim);
+        }
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    close(outp[1]);
+    close(errp[1]);
+    ran r;
+    drain(outp[0], errp[0], r.out, r.err);
+    int st = 0;
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    return r;
+}
+
+std::string shown(const std::string &content) {
+    const size_t most = 200;
+    std::string s;
+    for (size_t i = 0; i < content.size() && i < most; ++i) {
+        unsigned char c = static_cast<unsigned char>(content[i]);
+        if (c == '\n') s += "\\n";
+        else if (c == '\r') s += "\\r";
+        else if (c == '\t') s += "\\t";
+        else if (c == '\\') s += "\\\\";
+        else if (c >= 32 && c < 127) s += static_cast<char>(c);
+        else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            s += hex;
+        }
+    }
+    if (content.size() > most) s += "... (" + std::to_string(content.size()) + " bytes)";
+    return s;
+}

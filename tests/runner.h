@@ -1,0 +1,26 @@
+// Test helper: fixture files in a scratch folder and runs of a program with its output captured.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ran {
+    std::string out;
+    std::string err;
+    int status;  // exit status, or 128 + signal number
+};
+
+// A scratch folder for this test process, removed when it exits.
+const std::string &scratch();
+
+// Writes a file into the scratch folder and returns its path.
+std::string putfile(const std::string &name, const std::string &content);
+
+// Runs argv[0] with standard input from inpath (empty: /dev/null). A
+// positive aslimit caps the child's address space in bytes.
+ran runprog(const std::vector<std::string> &argv, const std::string &inpath = "",
+            long long aslimit = 0);
+
+// The text a failure message shows for a file's content: printable, with
+// line breaks and other bytes escaped, and long content cut.
+std::string shown(const std::string &content);
