@@ -4,6 +4,13 @@
 #include "puzzle.h"
 #include "score.h"
 
+namespace {
+
+// Small enough to stay in the first-level cache next to the puzzle tables.
+const int batchsize = 4096;
+
+}  // namespace
+
 outcome judge(numin &out) {
     // An answer that does not begin with a number has no steps, as any
     // number that cannot be read counts as 0.
@@ -11,13 +18,25 @@ outcome judge(numin &out) {
     readnum(out, k);
     // The count is checked before any step is read, so a huge claim costs nothing.
     if (k > steplimit) return settle(o_toomany, k);
-    for (int s = 0; s < k; ++s) {
-        // A missing or unreadable step is 0, and a failed read leaves the
-        // stream where it stopped, so the first bad position is the one reported.
-        int v = 0;
-        readnum(out, v);
-        if (v < 1 || v > m) return settle(o_wrongat, s + 1, v);
-        rotatecycle(v);
+    // Steps are tested as they are read and applied a batch at a time, which
+    // keeps the reading and the rotations each in a tight loop of its own.
+    // Nothing after a refused step is applied or looked at, so the report is
+    // the same as for steps applied one by one.
+    static int batch[batchsize + 1];
+    for (int s = 0; s < k;) {
+        int want = k - s < batchsize ? k - s : batchsize;
+        int got = 0, v = 0;
+        for (; got < want; ++got) {
+            // A missing or unreadable step is 0, and a failed read leaves the
+            // stream where it stopped, so the first bad position is the one reported.
+            v = 0;
+            readnum(out, v);
+            if (v < 1 || v > m) break;
+            batch[got] = v;
+        }
+        if (got < want) return settle(o_wrongat, s + got + 1, v);
+        replay(batch, got);
+        s += got;
     }
     if (!inorder()) return settle(o_wrong);
     outcome o = settle(o_right, k);

@@ -6,20 +6,28 @@
 #include <cstdlib>
 #include <cstring>
 #include <cerrno>
+#include <cstdint>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace numfast;
+
 namespace {
+
+// The sentinel and the bytes an 8-byte load at the sentinel reaches; they are
+// zero, so never taken as digits.
+const size_t tail = 9;
 
 // Large enough that a 4 MB answer takes a few dozen reads, small enough that
 // the checker's memory stays at its tables plus well under 1 MiB.
 const size_t bufsize = 256 * 1024;
 
-// The C locale's isspace: space, \t, \n, \v, \f, \r. Bytes above 127 and NUL
-// are not white space.
-inline bool isws(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-inline bool isdig(unsigned char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+inline void marksentinel(numin &f) { std::memset(f.end, 0, tail); }
 
 void setup(numin &f, int fd, bool own, size_t cap) {
     f.fd = fd;
@@ -27,16 +35,22 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     f.eof = fd < 0;
     f.cap = cap;
     f.file = nullptr;
-    f.buf = static_cast<unsigned char *>(std::malloc(cap + 1));
+    f.starts = 0;
+    f.block = nullptr;
+    // Room past the sentinel for one 8-byte load at any position up to it.
+    // Not calloc: zeroing a quarter megabyte would cost a small run more
+    // than all its judging.
+    f.buf = static_cast<unsigned char *>(std::malloc(cap + tail));
     if (f.buf == nullptr) std::abort();  // a fixed small block; there is no way on without it
     f.cur = f.end = f.buf;
-    *f.end = 0;
+    marksentinel(f);
 }
 
 // Replaces the consumed buffer with the next block of the file. Called only
 // when every byte of the buffer has been used, so nothing has to be kept.
 // False at end of file; a read error counts as the end of the file.
 bool refill(numin &f) {
+    f.starts = 0;
     if (f.eof) return false;
     ssize_t got;
     do got = read(f.fd, f.buf, f.cap);
@@ -44,12 +58,12 @@ bool refill(numin &f) {
     if (got <= 0) {
         f.eof = true;
         f.cur = f.end = f.buf;
-        *f.end = 0;
+        marksentinel(f);
         return false;
     }
     f.cur = f.buf;
     f.end = f.buf + got;
-    *f.end = 0;
+    marksentinel(f);
     return true;
 }
 
@@ -82,7 +96,7 @@ bool opennums(numin &f, const char *path) {
         return false;
     }
     f.end = f.buf + got;
-    *f.end = 0;
+    marksentinel(f);
     f.eof = got == 0;
     return true;
 }
@@ -93,12 +107,12 @@ void memnums(numin &f, const char *data, size_t len) {
     setup(f, -1, false, len);
     if (len > 0) std::memcpy(f.buf, data, len);
     f.end = f.buf + len;
-    *f.end = 0;
+    marksentinel(f);
 }
 
-int readnum(numin &f, int &v) {
-    // The sentinel NUL at f.end stops both loops, so the common case of a
-    // number wholly inside the buffer runs without a bounds check per byte.
+// The general case: a number that may run across the end of the buffer or
+// have any number of digits.
+int readslow(numin &f, int &v) {
     int c;
     for (;;) {
         while (isws(*f.cur)) ++f.cur;
@@ -132,7 +146,62 @@ int readnum(numin &f, int &v) {
     return 1;
 }
 
+namespace {
+
+#ifdef __SSE2__
+// Bit i set where byte i of the 16 at s is a digit, and where it is white space.
+inline void classify16(const unsigned char *s, unsigned &dig, unsigned &ws) {
+    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+    // Signed compares: bytes above 127 are negative, so neither digit nor space.
+    __m128i d = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(c, _mm_set1_epi8('9' + 1)));
+    __m128i w = _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(' ')),
+                             _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8('\t' - 1)),
+                                           _mm_cmplt_epi8(c, _mm_set1_epi8('\r' + 1))));
+    dig = static_cast<unsigned>(_mm_movemask_epi8(d));
+    ws = static_cast<unsigned>(_mm_movemask_epi8(w));
+}
+
+// Finds the numbers in the next 64 bytes when they hold nothing but digits
+// and white space, the shape of nearly every answer. Their starts then come
+// from a bit mask, so finding one number does not wait on parsing the one
+// before. Leaves f.starts at 0 when the block holds anything else.
+void scanblockimpl(numin &f) {
+    while (f.end - f.cur >= 64) {
+        uint64_t dig = 0, ws = 0;
+        for (int i = 0; i < 4; ++i) {
+            unsigned d, w;
+            classify16(f.cur + 16 * i, d, w);
+            dig |= static_cast<uint64_t>(d) << (16 * i);
+            ws |= static_cast<uint64_t>(w) << (16 * i);
+        }
+        if ((dig | ws) != ~0ULL) return;
+        uint64_t starts = dig & ~(dig << 1);
+        // A number touching the block's end may go on past it; the
+        // byte-wise reader takes that one.
+        if (dig >> 63) starts &= ~(1ULL << (63 - __builtin_clzll(starts)));
+        if (starts != 0) {
+            f.block = f.cur;
+            f.starts = starts;
+            return;
+        }
+        if (dig != 0) return;
+        f.cur += 64;  // white space only
+    }
+}
+#endif
+
+}  // namespace
+
+void scanblock(numin &f) {
+#ifdef __SSE2__
+    scanblockimpl(f);
+#else
+    (void)f;
+#endif
+}
+
 int getbyte(numin &f) {
+    f.starts = 0;  // the numbers found ahead are no longer next
     int c = peek(f);
     if (c >= 0) ++f.cur;
     return c;

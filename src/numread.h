@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 // One input file read as a sequence of "%d" numbers. The fields belong to the
 // reader; callers only pass the stream to the functions below.
@@ -13,6 +15,8 @@ struct numin {
     unsigned char *cur;
     unsigned char *end;
     size_t cap;
+    unsigned long long starts;   // numbers found ahead: bit i for one at block + i
+    const unsigned char *block;
     void *file;          // the FILE of the stdio build
 };
 
@@ -32,9 +36,99 @@ void memnums(numin &f, const char *data, size_t len);
 // when it ends first. On failure v is left unchanged and the stream stands at
 // the first character that is not white space (past a lone sign, which stays
 // consumed, as in the C library).
+#ifdef CHECKER_STDIO_READER
 int readnum(numin &f, int &v);
+#else
+inline int readnum(numin &f, int &v);
+#endif
 
 // Takes the next byte as fgetc does: the byte, or EOF at the end.
 int getbyte(numin &f);
 
 void closenums(numin &f);
+
+#ifndef CHECKER_STDIO_READER
+// The reader's fast path, inline so that the judging loop keeps the stream in
+// registers; the rest lives in numread.cpp.
+
+namespace numfast {
+
+// The C locale's isspace: space, \t, \n, \v, \f, \r. Bytes above 127 and NUL
+// are not white space.
+inline bool isws(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool isdig(unsigned char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// High bit of each byte of x that is not a decimal digit, once x has been
+// xored with '0' in every byte: digits then hold 0..9, every other byte more.
+inline uint64_t nondigits(uint64_t x) {
+    return (((x & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | x) & 0x8080808080808080ULL;
+}
+
+// The value of the first len digits (1..7) of x, xored with '0' as above:
+// the digits move to the top bytes, the zeros below acting as leading zeros,
+// then pairs, quads and octets are combined.
+inline int digitvalue(uint64_t x, int len) {
+    x <<= 8 * (8 - len);
+    x = ((x & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    x = ((x & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    x = ((x & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+    return static_cast<int>(x);
+}
+
+inline uint64_t load8(const unsigned char *s) {
+    uint64_t x;
+    std::memcpy(&x, s, sizeof x);
+    return x ^ 0x3030303030303030ULL;
+}
+
+}  // namespace numfast
+
+// Finds the numbers in the next 64 bytes of the buffer when they hold
+// nothing but digits and white space, and sets f.starts; leaves it 0 when not.
+void scanblock(numin &f);
+
+// The general case of readnum: any number of digits, across buffer ends.
+int readslow(numin &f, int &v);
+
+inline int readnum(numin &f, int &v) {
+    using namespace numfast;
+    if (f.starts == 0) scanblock(f);
+    if (f.starts != 0) {
+        const unsigned char *s = f.block + __builtin_ctzll(f.starts);
+        f.starts &= f.starts - 1;
+        uint64_t x = load8(s);
+        uint64_t nd = nondigits(x);
+        if (nd != 0) {
+            int len = __builtin_ctzll(nd) >> 3;
+            f.cur = const_cast<unsigned char *>(s + len);
+            v = digitvalue(x, len);
+            return 1;
+        }
+        f.cur = const_cast<unsigned char *>(s);
+        f.starts = 0;
+        return readslow(f, v);
+    }
+    // A number of up to seven digits that ends inside the buffer is parsed
+    // eight bytes at a time with no branch on its length. Anything else, or
+    // anything that reaches the sentinel at f.end, starts over in the
+    // general reader.
+    const unsigned char *s = f.cur;
+    while (isws(*s)) ++s;
+    const unsigned char *start = s;
+    bool neg = *s == '-';
+    if (neg || *s == '+') ++s;
+    uint64_t x = load8(s);
+    uint64_t nd = nondigits(x);
+    int len = nd == 0 ? 8 : __builtin_ctzll(nd) >> 3;
+    if (len == 8 || s + len == f.end) {
+        f.cur = const_cast<unsigned char *>(start);
+        return readslow(f, v);
+    }
+    f.cur = const_cast<unsigned char *>(s + len);
+    if (len == 0) return 0;  // no digit: the stream stays past any sign
+    int val = digitvalue(x, len);
+    v = neg ? -val : val;
+    return 1;
+}
+
+#endif

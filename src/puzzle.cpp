@@ -10,12 +10,15 @@ int m = 0;
 int *p = nullptr;
 int *cyc = nullptr;
 size_t *rv = nullptr;
+unsigned char *distinct = nullptr;
 
 namespace {
 
 size_t cyccap = 0;  // entries allocated for cyc
 size_t cycused = 0;
 size_t rvcap = 0;
+size_t distinctcap = 0;
+int *seen = nullptr;  // while loading: seen[x] == j once cycle j has named slot x
 
 // Grows a table to hold at least need entries. The tables grow as the file
 // is read, never from a count the file merely claims, so a broken file costs
@@ -78,7 +81,9 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_nomem, j);
         return false;
     }
+    rv[0] = 0;  // row 0 is never rotated, but replay looks one step ahead
     rv[j] = cycused - 1;
+    bool once = true;
     for (int k = 1; k <= len; ++k) {
         int x;
         if (readnum(f, x) != 1) {
@@ -89,15 +94,18 @@ bool readcycle(numin &f, int j, outcome &o) {
             o = taskbroken(f_slotrange, j, x, n);
             return false;
         }
+        if (seen[x] == j) once = false;
+        seen[x] = j;
         if (!pushslot(x)) {
             o = taskbroken(f_nomem, j);
             return false;
         }
     }
-    if (!pushslot(cyc[rv[j] + 1])) {
+    if (!pushslot(cyc[rv[j] + 1]) || !grow(distinct, distinctcap, static_cast<size_t>(j) + 1)) {
         o = taskbroken(f_nomem, j);
         return false;
     }
+    distinct[j] = once;
     return true;
 }
 
@@ -117,18 +125,27 @@ bool readtask(numin &f, outcome &o) {
         return false;
     }
     if (!readlist(f, o)) return false;
-    for (int j = 1; j <= m; ++j)
-        if (!readcycle(f, j, o)) return false;
-    return true;
+    seen = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
+    if (seen == nullptr) {
+        o = taskbroken(f_nbig, n);
+        return false;
+    }
+    bool ok = true;
+    for (int j = 1; ok && j <= m; ++j) ok = readcycle(f, j, o);
+    std::free(seen);
+    seen = nullptr;
+    return ok;
 }
 
 void release() {
     std::free(p);
     std::free(cyc);
     std::free(rv);
+    std::free(distinct);
     p = cyc = nullptr;
     rv = nullptr;
-    cyccap = cycused = rvcap = 0;
+    distinct = nullptr;
+    cyccap = cycused = rvcap = distinctcap = 0;
     n = m = 0;
 }
 
@@ -152,8 +169,10 @@ bool readin(const char *path, outcome &o) {
     return ok;
 }
 
-void rotatecycle(int j) {
-    const int *c = cyc + rv[j];
+namespace {
+
+// One step along the row c, in the order of copies that defines a step.
+inline void rotaterow(const int *c) {
     const int len = c[0];
     // Copies run backwards from the closing entry, so that each slot is read
     // before it is overwritten; with repeated slots the result is exactly what
@@ -161,6 +180,61 @@ void rotatecycle(int j) {
     const int saved = p[c[1]];
     for (int t = len; t >= 2; --t) p[c[t + 1]] = p[c[t]];
     p[c[2]] = saved;
+}
+
+void reverse(const int *c, int i, int j) {
+    for (; i < j; ++i, --j) {
+        int t = p[c[i]];
+        p[c[i]] = p[c[j]];
+        p[c[j]] = t;
+    }
+}
+
+// r steps at once along a row of distinct slots, 0 < r < L: the content of
+// c(k) moves to c(k+r). Reversing the whole row, then its first r entries
+// and then the rest does that in about two steps' work.
+void rotaterowby(const int *c, int r) {
+    const int len = c[0];
+    reverse(c, 1, len);
+    reverse(c, 1, r);
+    reverse(c, r + 1, len);
+}
+
+}  // namespace
+
+void rotatecycle(int j) { rotaterow(cyc + rv[j]); }
+
+void replay(int *steps, int count) {
+    steps[count] = 0;  // names no cycle, so it ends every run
+    // The next row is found before this one is rotated: the rotation's loop
+    // ends after a number of copies the branch predictor cannot know, and the
+    // next step then starts with its row already at hand.
+    const int *next = cyc + rv[steps[0]];
+    for (int i = 0; i < count;) {
+        int j = steps[i];
+        const int *c = next;
+        if (steps[i + 1] != j) {
+            next = cyc + rv[steps[i + 1]];
+            rotaterow(c);
+            ++i;
+            continue;
+        }
+        // A run of r steps on one cycle of distinct slots is a single
+        // rotation by r mod L. A cycle that repeats a slot is no rotation, so
+        // its steps are replayed copy by copy.
+        int r = 2;
+        while (steps[i + r] == j) ++r;
+        i += r;
+        next = cyc + rv[steps[i]];
+        if (distinct[j]) {
+            r %= c[0];
+            if (r > 2) {
+                rotaterowby(c, r);
+                continue;
+            }
+        }
+        while (r-- > 0) rotaterow(c);
+    }
 }
 
 bool inorder() {

@@ -18,6 +18,9 @@ extern int *p;
 extern int *cyc;
 extern size_t *rv;
 
+// distinct[j] is 1 when cycle j names no slot twice.
+extern unsigned char *distinct;
+
 // Loads the task data file. False, with o set, when it cannot be opened or
 // breaks the data model: a permutation of 1..n, cycle lengths of at least 1,
 // slot numbers inside 1..n.
@@ -29,6 +32,10 @@ bool loadpuzzle(numin &f, outcome &o);
 // One step along cycle j (1 <= j <= m): the content of slot c(k) moves to
 // slot c(k+1) and that of cL to c1.
 void rotatecycle(int j);
+
+// Applies steps[0 .. count-1] in order; each names a cycle in 1..m.
+// steps[count] must exist: it is overwritten.
+void replay(int *steps, int count);
 
 // True when slot k holds k for every k in 1..n.
 bool inorder();

@@ -12,17 +12,20 @@
 namespace {
 
 // Generates a stream of the tokens "%d" has to tell apart. Digit runs are
-// kept to nine digits, inside the 32-bit range where fscanf is defined.
-std::string randomstream(std::mt19937 &rng, size_t tokens) {
+// kept to nine digits, inside the 32-bit range where fscanf is defined. A
+// plain stream holds only digits and white space, the shape of real answers,
+// which the reader takes a block at a time.
+std::string randomstream(std::mt19937 &rng, size_t tokens, bool plain = false) {
     static const char *const pieces[] = {
-        "+", "-", "0", "7", "42", "123456789", "000", " ", "\t", "\n", "\v", "\f", "\r",
-        "x", "e", "a", "\x80", "\xff", "\xa0", ".", ",", "--", "+-", "-+",
+        "0", "7", "42", "123456789", "000", "1234567", "12345678", " ", "\t", "\n", "\v", "\f", "\r",
+        "+", "-", "x", "e", "a", "\x80", "\xff", "\xa0", ".", ",", "--", "+-", "-+",
     };
-    std::uniform_int_distribution<size_t> pick(0, sizeof pieces / sizeof *pieces);
+    const size_t plainpieces = 13, allpieces = sizeof pieces / sizeof *pieces;
+    std::uniform_int_distribution<size_t> pick(0, plain ? plainpieces - 1 : allpieces);
     std::string s;
     for (size_t i = 0; i < tokens; ++i) {
         size_t k = pick(rng);
-        if (k == sizeof pieces / sizeof *pieces) s += '\0';
+        if (k == allpieces) s += '\0';
         else s += pieces[k];
     }
     std::string cut;
@@ -64,8 +67,10 @@ void lockstep(numin &mine, FILE *theirs, std::mt19937 &rng, const std::string &d
 
 TEST(NumberReader, AgreesWithFscanfInMemory) {
     std::mt19937 rng(20261220);
-    for (int round = 0; round < 3000; ++round) {
-        std::string data = randomstream(rng, 1 + round % 40);
+    for (int round = 0; round < 6000; ++round) {
+        // Short streams test every ending; long plain ones the block reader.
+        bool plain = round % 2 == 1;
+        std::string data = randomstream(rng, plain ? 1 + round % 200 : 1 + round % 40, plain);
         numin mine;
         memnums(mine, data.data(), data.size());
         FILE *theirs = fmemopen(const_cast<char *>(data.data()), data.size(), "r");
@@ -81,8 +86,8 @@ TEST(NumberReader, AgreesWithFscanfAcrossBufferBoundaries) {
     std::mt19937 rng(7);
     // A long random stream crosses the reader's buffer edge many times, in
     // every kind of place: inside a number, after a sign, inside white space.
-    for (int round = 0; round < 4; ++round) {
-        std::string data = randomstream(rng, 400000);
+    for (int round = 0; round < 6; ++round) {
+        std::string data = randomstream(rng, 400000, round % 2 == 1);
         std::string path = putfile("stream", data);
         numin mine;
         ASSERT_TRUE(opennums(mine, path.c_str()));

@@ -1,0 +1,63 @@
+// Microbenchmark: the buffered number reader against fscanf("%d") over the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "numread.h"
+
+namespace {
+
+// A million step values of one to four digits, one a line, as a solver writes them.
+const std::string &answer() {
+    static const std::string text = [] {
+        std::mt19937 rng(1);
+        std::uniform_int_distribution<int> v(1, 1000);
+        std::string s = "1000000\n";
+        for (int i = 0; i < 1000000; ++i) s += std::to_string(v(rng)) + "\n";
+        return s;
+    }();
+    return text;
+}
+
+void readall(benchmark::State &state) {
+    const std::string &text = answer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        numin f;
+        memnums(f, text.data(), text.size());
+        state.ResumeTiming();
+        int v = 0;
+        long long sum = 0;
+        while (readnum(f, v) == 1) sum += v;
+        benchmark::DoNotOptimize(sum);
+        state.PauseTiming();
+        closenums(f);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void fscanfall(benchmark::State &state) {
+    const std::string &text = answer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+        state.ResumeTiming();
+        int v = 0;
+        long long sum = 0;
+        while (std::fscanf(f, "%d", &v) == 1) sum += v;
+        benchmark::DoNotOptimize(sum);
+        state.PauseTiming();
+        std::fclose(f);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+}  // namespace
+
+BENCHMARK(readall)->Unit(benchmark::kMillisecond);
+BENCHMARK(fscanfall)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the checker and its fscanf variant, generates the benchmark cases, and compares whole processes.
+# Usage: bench/run.sh [RUNS]   (default 21 runs of each program per case)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-21}
+jobs=$(nproc)
+
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCHECKER_TESTS=OFF >/dev/null
+cmake --build build-bench -j "$jobs" >/dev/null
+cmake -S . -B build-bench-stdio -DCMAKE_BUILD_TYPE=Release -DCHECKER_TESTS=OFF -DCHECKER_STDIO_READER=ON >/dev/null
+cmake --build build-bench-stdio -j "$jobs" --target checker >/dev/null
+
+cases=$(mktemp -d)
+trap 'rm -rf "$cases"' EXIT
+gen() { local name=$1; shift; mkdir -p "$cases/$name"; build-bench/gencase --dir "$cases/$name" "$@"; }
+gen 1-typical  --n 1000 --m 1000 --minlen 2 --maxlen 10 --steps 1000000 --seed 1
+gen 2-long     --n 100000 --m 100 --minlen 2 --maxlen 20000 --steps 10000 --seed 2
+gen 3-runs     --n 1000 --m 1000 --minlen 2 --maxlen 10 --steps 1000000 --repeat 5 --seed 3
+gen 4-large    --n 1000000 --m 200000 --minlen 2 --maxlen 20 --steps 1000000 --seed 4
+mkdir -p "$cases/5-example"
+cp examples/task.txt examples/output.txt examples/param.txt "$cases/5-example/"
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
+for dir in "$cases"/*/; do
+  name=$(basename "$dir")
+  echo "case $name: $(du -k "$dir/output.txt" | cut -f1) KiB answer, $(du -k "$dir/task.txt" | cut -f1) KiB task data"
+  build-bench/bench/benchcmp "$runs" "$dir/task.txt" "$dir/output.txt" "$dir/param.txt" \
+    build-bench/checker build-bench-stdio/checker build-bench/bench/readfiles build-bench/bench/openfiles
+done
