@@ -10,7 +10,6 @@ int m = 0;
 int *p = nullptr;
 int *cyc = nullptr;
 size_t *rv = nullptr;
-unsigned char *distinct = nullptr;
 
 namespace {
 
@@ -18,7 +17,12 @@ size_t cyccap = 0;  // entries allocated for cyc
 size_t cycused = 0;
 size_t rvcap = 0;
 size_t distinctcap = 0;
-int *seen = nullptr;  // while loading: seen[x] == j once cycle j has named slot x
+
+// What distinct[j] holds: whether cycle j names each of its slots once is
+// found out only when a run of steps on it could use that.
+enum : unsigned char { unknown, once, repeats };
+unsigned char *distinct = nullptr;
+int *seen = nullptr;  // seen[x] == j once cycle j has been found to name slot x
 
 // Grows a table to hold at least need entries. The tables grow as the file
 // is read, never from a count the file merely claims, so a broken file costs
@@ -83,7 +87,6 @@ bool readcycle(numin &f, int j, outcome &o) {
     }
     rv[0] = 0;  // row 0 is never rotated, but replay looks one step ahead
     rv[j] = cycused - 1;
-    bool once = true;
     for (int k = 1; k <= len; ++k) {
         int x;
         if (readnum(f, x) != 1) {
@@ -94,8 +97,6 @@ bool readcycle(numin &f, int j, outcome &o) {
             o = taskbroken(f_slotrange, j, x, n);
             return false;
         }
-        if (seen[x] == j) once = false;
-        seen[x] = j;
         if (!pushslot(x)) {
             o = taskbroken(f_nomem, j);
             return false;
@@ -105,7 +106,7 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_nomem, j);
         return false;
     }
-    distinct[j] = once;
+    distinct[j] = unknown;
     return true;
 }
 
@@ -125,16 +126,9 @@ bool readtask(numin &f, outcome &o) {
         return false;
     }
     if (!readlist(f, o)) return false;
-    seen = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
-    if (seen == nullptr) {
-        o = taskbroken(f_nbig, n);
-        return false;
-    }
-    bool ok = true;
-    for (int j = 1; ok && j <= m; ++j) ok = readcycle(f, j, o);
-    std::free(seen);
-    seen = nullptr;
-    return ok;
+    for (int j = 1; j <= m; ++j)
+        if (!readcycle(f, j, o)) return false;
+    return true;
 }
 
 void release() {
@@ -142,6 +136,8 @@ void release() {
     std::free(cyc);
     std::free(rv);
     std::free(distinct);
+    std::free(seen);
+    seen = nullptr;
     p = cyc = nullptr;
     rv = nullptr;
     distinct = nullptr;
@@ -200,6 +196,21 @@ void rotaterowby(const int *c, int r) {
     reverse(c, r + 1, len);
 }
 
+bool isdistinct(int j) {
+    if (distinct[j] == unknown) {
+        if (seen == nullptr) seen = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
+        // Without room to check, the steps are replayed one by one, which is always right.
+        if (seen == nullptr) return false;
+        const int *c = cyc + rv[j];
+        distinct[j] = once;
+        for (int k = 1; k <= c[0]; ++k) {
+            if (seen[c[k]] == j) distinct[j] = repeats;
+            seen[c[k]] = j;
+        }
+    }
+    return distinct[j] == once;
+}
+
 }  // namespace
 
 void rotatecycle(int j) { rotaterow(cyc + rv[j]); }
@@ -226,7 +237,7 @@ void replay(int *steps, int count) {
         while (steps[i + r] == j) ++r;
         i += r;
         next = cyc + rv[steps[i]];
-        if (distinct[j]) {
+        if (isdistinct(j)) {
             r %= c[0];
             if (r > 2) {
                 rotaterowby(c, r);

@@ -18,8 +18,6 @@ extern int *p;
 extern int *cyc;
 extern size_t *rv;
 
-// distinct[j] is 1 when cycle j names no slot twice.
-extern unsigned char *distinct;
 
 // Loads the task data file. False, with o set, when it cannot be opened or
 // breaks the data model: a permutation of 1..n, cycle lengths of at least 1,

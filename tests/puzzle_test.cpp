@@ -1,6 +1,7 @@
 // Unit tests of the puzzle state: rotations exactly as the copy order gives them, repeated slots included.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,37 @@ TEST(RotateCycle, ExamplePuzzle) {
     rotatecycle(2);
     EXPECT_EQ(arrangement(), (std::vector<int>{1, 3, 2}));
     EXPECT_FALSE(inorder());
+}
+
+TEST(Replay, MatchesStepByStep) {
+    // Runs of one cycle are taken as one rotation where the cycle's slots are
+    // distinct; this checks every path against plain single steps, on cycles
+    // with and without repeated slots and runs of every length.
+    const std::string task =
+        "7 6\n3 1 4 7 2 6 5\n"
+        "5 1 2 3 4 5\n"   // distinct, length 5
+        "2 6 7\n"         // distinct, length 2
+        "1 4\n"           // length 1
+        "4 1 2 1 3\n"     // repeats slot 1
+        "7 7 6 5 4 3 2 1\n"
+        "3 2 2 5\n";      // repeats slot 2
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> cycle(1, 6), runlen(1, 13);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<int> steps;
+        while (steps.size() < 200) {
+            int j = cycle(rng), r = runlen(rng);
+            steps.insert(steps.end(), static_cast<size_t>(r), j);
+        }
+        load(task);
+        for (int j : steps) rotatecycle(j);
+        std::vector<int> expected = arrangement();
+        load(task);
+        std::vector<int> batch = steps;
+        batch.push_back(0);  // replay may write one entry past the steps
+        replay(batch.data(), static_cast<int>(steps.size()));
+        ASSERT_EQ(arrangement(), expected) << "round " << round;
+    }
 }
 
 TEST(OrderTest, EmptyAndSorted) {
