@@ -25,16 +25,10 @@ outcome judge(numin &out) {
     static int batch[batchsize + 1];
     for (int s = 0; s < k;) {
         int want = k - s < batchsize ? k - s : batchsize;
-        int got = 0, v = 0;
-        for (; got < want; ++got) {
-            // A missing or unreadable step is 0, and a failed read leaves the
-            // stream where it stopped, so the first bad position is the one reported.
-            v = 0;
-            readnum(out, v);
-            if (v < 1 || v > m) break;
-            batch[got] = v;
-        }
-        if (got < want) return settle(o_wrongat, s + got + 1, v);
+        // A missing or unreadable step is 0, and a failed read leaves the
+        // stream where it stopped, so the first bad position is the one reported.
+        int got = readrange(out, batch, want, 1, m);
+        if (got < want) return settle(o_wrongat, s + got + 1, batch[got]);
         replay(batch, got);
         s += got;
     }

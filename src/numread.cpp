@@ -175,13 +175,17 @@ void scanblockimpl(numin &f) {
             ws |= static_cast<uint64_t>(w) << (16 * i);
         }
         if ((dig | ws) != ~0ULL) return;
-        uint64_t starts = dig & ~(dig << 1);
+        uint64_t starts = dig & ~(dig << 1), ends = dig & ~(dig >> 1);
         // A number touching the block's end may go on past it; the
         // byte-wise reader takes that one.
-        if (dig >> 63) starts &= ~(1ULL << (63 - __builtin_clzll(starts)));
+        if (dig >> 63) {
+            starts &= ~(1ULL << (63 - __builtin_clzll(starts)));
+            ends &= ~(1ULL << 63);
+        }
         if (starts != 0) {
             f.block = f.cur;
             f.starts = starts;
+            f.ends = ends;
             return;
         }
         if (dig != 0) return;
@@ -198,6 +202,47 @@ void scanblock(numin &f) {
 #else
     (void)f;
 #endif
+}
+
+int readrange(numin &f, int *out, int count, int lo, int hi) {
+    int got = 0;
+    while (got < count) {
+        if (f.starts == 0) scanblock(f);
+        // The numbers of a plain block are taken in a loop of their own that
+        // keeps the stream in registers; anything else goes through readnum.
+        if (f.starts != 0) {
+            uint64_t starts = f.starts, ends = f.ends;
+            const unsigned char *cur = f.cur;
+            bool stop = false;
+            while (starts != 0 && got < count) {
+                int first = __builtin_ctzll(starts), len = __builtin_ctzll(ends) - first + 1;
+                if (len >= 8) break;  // readnum takes the long ones
+                const unsigned char *s = f.block + first;
+                int v = digitvalue(load8(s), len);
+                starts &= starts - 1;
+                ends &= ends - 1;
+                cur = s + len;
+                out[got] = v;
+                if (v < lo || v > hi) {
+                    stop = true;
+                    break;
+                }
+                ++got;
+            }
+            f.starts = starts;
+            f.ends = ends;
+            f.cur = const_cast<unsigned char *>(cur);
+            if (stop) return got;
+            if (got == count) break;
+            if (starts == 0) continue;
+        }
+        int v = 0;
+        readnum(f, v);
+        out[got] = v;
+        if (v < lo || v > hi) return got;
+        ++got;
+    }
+    return got;
 }
 
 int getbyte(numin &f) {

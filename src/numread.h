@@ -15,7 +15,8 @@ struct numin {
     unsigned char *cur;
     unsigned char *end;
     size_t cap;
-    unsigned long long starts;   // numbers found ahead: bit i for one at block + i
+    unsigned long long starts;   // numbers found ahead: bit i for one starting at block + i
+    unsigned long long ends;     // and bit i for one whose last digit is at block + i
     const unsigned char *block;
     void *file;          // the FILE of the stdio build
 };
@@ -41,6 +42,12 @@ int readnum(numin &f, int &v);
 #else
 inline int readnum(numin &f, int &v);
 #endif
+
+// Reads up to count numbers into out, stopping at the first that cannot be
+// read or lies outside lo..hi. Returns how many were read inside the range;
+// when that is less than count, out[that] holds the value that stopped it,
+// 0 for one that could not be read. Nothing past that value is consumed.
+int readrange(numin &f, int *out, int count, int lo, int hi);
 
 // Takes the next byte as fgetc does: the byte, or EOF at the end.
 int getbyte(numin &f);
@@ -94,14 +101,13 @@ inline int readnum(numin &f, int &v) {
     using namespace numfast;
     if (f.starts == 0) scanblock(f);
     if (f.starts != 0) {
-        const unsigned char *s = f.block + __builtin_ctzll(f.starts);
+        int first = __builtin_ctzll(f.starts), len = __builtin_ctzll(f.ends) - first + 1;
+        const unsigned char *s = f.block + first;
         f.starts &= f.starts - 1;
-        uint64_t x = load8(s);
-        uint64_t nd = nondigits(x);
-        if (nd != 0) {
-            int len = __builtin_ctzll(nd) >> 3;
+        f.ends &= f.ends - 1;
+        if (len < 8) {
             f.cur = const_cast<unsigned char *>(s + len);
-            v = digitvalue(x, len);
+            v = digitvalue(load8(s), len);
             return 1;
         }
         f.cur = const_cast<unsigned char *>(s);

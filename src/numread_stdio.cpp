@@ -48,6 +48,16 @@ void memnums(numin &f, const char *data, size_t len) {
 
 int readnum(numin &f, int &v) { return std::fscanf(fileof(f), "%d", &v); }
 
+int readrange(numin &f, int *out, int count, int lo, int hi) {
+    for (int got = 0; got < count; ++got) {
+        int v = 0;
+        readnum(f, v);
+        out[got] = v;
+        if (v < lo || v > hi) return got;
+    }
+    return count;
+}
+
 int getbyte(numin &f) { return std::fgetc(fileof(f)); }
 
 void closenums(numin &f) {
