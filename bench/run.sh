@@ -24,7 +24,10 @@ cp examples/task.txt examples/output.txt examples/param.txt "$cases/5-example/"
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
 for dir in "$cases"/*/; do
   name=$(basename "$dir")
+  # Where starting the process is the whole cost, more runs steady the median.
+  n=$runs
+  [ "$name" = 5-example ] && n=$((runs * 10))
   echo "case $name: $(du -k "$dir/output.txt" | cut -f1) KiB answer, $(du -k "$dir/task.txt" | cut -f1) KiB task data"
-  build-bench/bench/benchcmp "$runs" "$dir/task.txt" "$dir/output.txt" "$dir/param.txt" \
+  build-bench/bench/benchcmp "$n" "$dir/task.txt" "$dir/output.txt" "$dir/param.txt" \
     build-bench/checker build-bench-stdio/checker build-bench/bench/readfiles build-bench/bench/openfiles
 done
