@@ -14,9 +14,9 @@ const char usage[] = "usage: checker TASKFILE OUTPUTFILE PARAMFILE\n";
 
 // Every outcome leaves through here: the verdict line, then the score line.
 void report(const outcome &o) {
-    char line[verdictmax];
-    verdictline(o, line, sizeof line);
-    std::printf("%s\n%d\n", line, o.score);
+    char text[reportmax];
+    reporttext(o, text, sizeof text);
+    std::fputs(text, stdout);
 }
 
 void processout(const char *path, outcome &o) {

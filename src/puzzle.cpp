@@ -1,6 +1,7 @@
 // Loading and checking the task data, and rotating its cycles.
 #include "puzzle.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "numread.h"
@@ -45,29 +46,69 @@ bool pushslot(int x) {
     return true;
 }
 
+// Among the first count list numbers, held in cyc, the earliest position
+// that repeats a number before it, as the fault to report; false when none.
+bool firsttwice(size_t count, outcome &o) {
+    // Sorted by number, then by position, a repeat is a neighbour with the
+    // same number. The sort keeps memory in proportion to what was read.
+    unsigned long long *keys = static_cast<unsigned long long *>(std::malloc(count * sizeof *keys + 1));
+    if (keys == nullptr) return false;
+    for (size_t i = 0; i < count; ++i)
+        keys[i] = static_cast<unsigned long long>(cyc[i]) << 32 | static_cast<unsigned long long>(i + 1);
+    std::sort(keys, keys + count);
+    unsigned long long best = 0;
+    size_t at = 0;
+    for (size_t i = 1; i < count; ++i)
+        if (keys[i] >> 32 == keys[i - 1] >> 32 && (best == 0 || (keys[i] & 0xFFFFFFFFu) < (best & 0xFFFFFFFFu))) {
+            best = keys[i];
+            at = i;
+        }
+    if (best != 0)
+        o = taskbroken(f_listtwice, static_cast<int>(keys[at - 1] & 0xFFFFFFFFu),
+                       static_cast<int>(best & 0xFFFFFFFFu), static_cast<int>(best >> 32));
+    std::free(keys);
+    return best != 0;
+}
+
 bool readlist(numin &f, outcome &o) {
+    // The list is held in the cycle table's storage until the file has shown
+    // all n numbers; only then is the arrangement made. A header that claims
+    // more slots than the file holds so costs no more than the file's size.
+    int i = 1;
+    for (; i <= n; ++i) {
+        int x;
+        if (readnum(f, x) != 1) {
+            o = taskbroken(f_listend, i, n);
+            break;
+        }
+        if (x < 1 || x > n) {
+            o = taskbroken(f_listrange, i, x, n);
+            break;
+        }
+        if (!pushslot(x)) {
+            o = taskbroken(f_nbig, n);
+            break;
+        }
+    }
+    if (i <= n) {
+        firsttwice(cycused, o);  // a repeat comes before the fault that ended the list
+        return false;
+    }
     // calloc leaves every slot 0, the mark of a slot no list number has named yet.
     p = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
     if (p == nullptr) {
         o = taskbroken(f_nbig, n);
         return false;
     }
-    for (int i = 1; i <= n; ++i) {
-        int x;
-        if (readnum(f, x) != 1) {
-            o = taskbroken(f_listend, i, n);
-            return false;
-        }
-        if (x < 1 || x > n) {
-            o = taskbroken(f_listrange, i, x, n);
-            return false;
-        }
+    for (i = 1; i <= n; ++i) {
+        int x = cyc[i - 1];
         if (p[x] != 0) {
             o = taskbroken(f_listtwice, p[x], i, x);
             return false;
         }
         p[x] = i;
     }
+    cycused = 0;
     return true;
 }
 

@@ -45,6 +45,12 @@ void verdictline(const outcome &o, char *buf, size_t size) {
     }
 }
 
+void reporttext(const outcome &o, char *buf, size_t size) {
+    char line[verdictmax];
+    verdictline(o, line, sizeof line);
+    std::snprintf(buf, size, "%s\n%d\n", line, o.score);
+}
+
 outcome settle(outcomekind kind, int a, int b) {
     outcome o{};
     o.kind = kind;

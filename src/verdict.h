@@ -38,5 +38,12 @@ void verdictline(const outcome &o, char *buf, size_t size);
 // Largest verdict line plus its terminator.
 const size_t verdictmax = 160;
 
+// The native two-line report, the verdict line and then the score line, each
+// ending in a line break, into buf (always terminated).
+void reporttext(const outcome &o, char *buf, size_t size);
+
+// Room for any report.
+const size_t reportmax = verdictmax + 8;
+
 outcome settle(outcomekind kind, int a = 0, int b = 0);
 outcome taskbroken(taskfault fault, int a = 0, int b = 0, int c = 0);

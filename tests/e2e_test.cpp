@@ -206,6 +206,12 @@ TEST(JuryFiles, InvalidTaskData) {
          "Invalid task data: list number 1 is 0, outside 1..3.\n0\n"},
         {"list value twice", "3 1\n1 2 1", "0", params,
          "Invalid task data: list numbers 1 and 3 are both 1.\n0\n"},
+        {"a repeat before the list ends is reported first", "5 1\n2 1 1 2", "0", params,
+         "Invalid task data: list numbers 2 and 3 are both 1.\n0\n"},
+        {"a repeat before a value out of range", "5 1\n4 3 4 9 3", "0", params,
+         "Invalid task data: list numbers 1 and 3 are both 4.\n0\n"},
+        {"a huge n costs only what the file holds", "2147483647 0\n5 5", "0", params,
+         "Invalid task data: list numbers 1 and 2 are both 5.\n0\n"},
         {"cycle length missing", "3 1\n1 2 3\n", "0", params,
          "Invalid task data: the length of cycle 1 is missing or not a number.\n0\n"},
         {"cycle length 0", "3 1\n1 2 3\n0\n", "0", params,
@@ -271,9 +277,11 @@ TEST(CommandLine, UsageAndArguments) {
 // Sanitizer runtimes reserve far more address space than any cap allows, so
 // this runs only in plain builds.
 TEST(JuryFiles, TablesTooLargeToAllocate) {
-    ran got = runprog({checker, putfile("t", "100000000 0\n"), putfile("o", "0"), putfile("p", params)}, "",
-                      64LL << 20);
-    EXPECT_EQ(got.out, "Invalid task data: n is 100000000, too many slots to allocate.\n0\n");
+    // A million slots need 8 MB of tables; the checker gets 6 MB of address space.
+    std::string list = "1000000 0\n";
+    for (int i = 1; i <= 1000000; ++i) list += std::to_string(i) + " ";
+    ran got = runprog({checker, putfile("t", list), putfile("o", "0"), putfile("p", params)}, "", 6LL << 20);
+    EXPECT_EQ(got.out, "Invalid task data: n is 1000000, too many slots to allocate.\n0\n");
     EXPECT_EQ(got.status, 0);
 }
 #endif
