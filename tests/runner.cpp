@@ -95,9 +95,11 @@ ran runprog(const std::vector<std::string> &argv, const std::string &inpath, lon
     ran r;
     drain(outp[0], errp[0], r.out, r.err);
     int st = 0;
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    struct rusage ru = {};
+    while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
     }
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    r.maxrss_kib = ru.ru_maxrss;
     return r;
 }
 

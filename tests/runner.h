@@ -8,6 +8,7 @@ struct ran {
     std::string out;
     std::string err;
     int status;  // exit status, or 128 + signal number
+    long maxrss_kib;  // the child's peak resident memory
 };
 
 // A scratch folder for this test process, removed when it exits.
