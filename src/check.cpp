@@ -1,6 +1,9 @@
 // Replaying and judging the solver's steps.
 #include "check.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "puzzle.h"
 #include "score.h"
 
@@ -36,4 +39,26 @@ outcome judge(numin &out) {
     outcome o = settle(o_right, k);
     o.score = ladder(k);
     return o;
+}
+
+void processout(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_nooutput);
+        return;
+    }
+    o = judge(f);
+    closenums(f);
+}
+
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus) {
+    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc < need + 1) {
+        std::fputs(usage, stderr);
+        return badstatus;
+    }
+    return -1;
 }

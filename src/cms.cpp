@@ -1,0 +1,40 @@
+// The checker as a CMS comparator: outcome on standard output, message on standard error.
+#include <cstdio>
+
+#include "check.h"
+#include "puzzle.h"
+#include "score.h"
+#include "verdict.h"
+
+namespace {
+
+const char usage[] =
+    "usage: checker-cms TASKFILE PARAMFILE OUTPUT\n"
+    "Prints the outcome, score / 10 from 0.0 to 1.0, on standard output and the verdict\n"
+    "line on standard error. Exit status 1, with the message on standard error, when the\n"
+    "jury's files are broken, so that the evaluation fails instead of scoring 0.\n";
+
+// Every outcome leaves through here.
+int report(const outcome &o) {
+    char line[verdictmax];
+    verdictline(o, line, sizeof line);
+    if (juryfault(o)) {
+        std::fprintf(stderr, "%s\n", line);
+        return 1;
+    }
+    std::printf("%.1f\n", o.score / 10.0);
+    std::fprintf(stderr, "%s\n", line);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    int status = checkargs(argc, argv, 3, usage, 2);
+    if (status >= 0) return status;
+    outcome o;
+    // CMS passes the input, the correct output and the contestant's output;
+    // the parameter file stands as the correct output.
+    if (readin(argv[1], o) && readparam(argv[2], o)) processout(argv[3], o);
+    return report(o);
+}
