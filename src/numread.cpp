@@ -26,7 +26,6 @@ const size_t tail = 9;
 // the checker's memory stays at its tables plus well under 1 MiB.
 const size_t bufsize = 256 * 1024;
 
-
 inline void marksentinel(numin &f) { std::memset(f.end, 0, tail); }
 
 void setup(numin &f, int fd, bool own, size_t cap) {
@@ -46,25 +45,24 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     marksentinel(f);
 }
 
-// Replaces the consumed buffer with the next block of the file. Called only
-// when every byte of the buffer has been used, so nothing has to be kept.
-// False at end of file; a read error counts as the end of the file.
-bool refill(numin &f) {
-    f.starts = 0;
-    if (f.eof) return false;
+// Replaces the buffer's content with the next block of the file: returns the
+// number of bytes, 0 at the end of the file, -1 on a read error.
+ssize_t fill(numin &f) {
     ssize_t got;
     do got = read(f.fd, f.buf, f.cap);
     while (got < 0 && errno == EINTR);
-    if (got <= 0) {
-        f.eof = true;
-        f.cur = f.end = f.buf;
-        marksentinel(f);
-        return false;
-    }
     f.cur = f.buf;
-    f.end = f.buf + got;
+    f.end = f.buf + (got > 0 ? got : 0);
+    f.eof = got <= 0;
     marksentinel(f);
-    return true;
+    return got;
+}
+
+// Called only when every byte of the buffer has been used, so nothing has to
+// be kept. False at the end of the file; a read error counts as the end.
+bool refill(numin &f) {
+    f.starts = 0;
+    return !f.eof && fill(f) > 0;
 }
 
 // Next byte of the stream without consuming it; -1 at end of file.
@@ -86,18 +84,12 @@ bool opennums(numin &f, const char *path) {
         return false;
     }
     setup(f, fd, true, bufsize);
-    // A file that opens but cannot be read (EISDIR, EIO) is as good as missing;
+    // A file that opens but cannot be read (EIO, say) is as good as missing;
     // the first block is read now so that this shows before anything is judged.
-    ssize_t got;
-    do got = read(fd, f.buf, f.cap);
-    while (got < 0 && errno == EINTR);
-    if (got < 0) {
+    if (fill(f) < 0) {
         closenums(f);
         return false;
     }
-    f.end = f.buf + got;
-    marksentinel(f);
-    f.eof = got == 0;
     return true;
 }
 
@@ -146,9 +138,9 @@ int readslow(numin &f, int &v) {
     return 1;
 }
 
+#ifdef __SSE2__
 namespace {
 
-#ifdef __SSE2__
 // Bit i set where byte i of the 16 at s is a digit, and where it is white space.
 inline void classify16(const unsigned char *s, unsigned &dig, unsigned &ws) {
     __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
@@ -165,7 +157,11 @@ inline void classify16(const unsigned char *s, unsigned &dig, unsigned &ws) {
 // and white space, the shape of nearly every answer. Their starts then come
 // from a bit mask, so finding one number does not wait on parsing the one
 // before. Leaves f.starts at 0 when the block holds anything else.
-void scanblockimpl(numin &f) {
+}  // namespace
+#endif
+
+void scanblock(numin &f) {
+#ifdef __SSE2__
     while (f.end - f.cur >= 64) {
         uint64_t dig = 0, ws = 0;
         for (int i = 0; i < 4; ++i) {
@@ -191,14 +187,6 @@ void scanblockimpl(numin &f) {
         if (dig != 0) return;
         f.cur += 64;  // white space only
     }
-}
-#endif
-
-}  // namespace
-
-void scanblock(numin &f) {
-#ifdef __SSE2__
-    scanblockimpl(f);
 #else
     (void)f;
 #endif

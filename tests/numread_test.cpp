@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "numread.h"
 #include "runner.h"
@@ -114,6 +115,35 @@ TEST(NumberReader, TokensAtTheBufferEdge) {
             std::fclose(theirs);
             closenums(mine);
         }
+    }
+}
+
+TEST(NumberReader, ReadRangeStopsWhereSingleReadsWould) {
+    // readrange takes plain blocks in a loop of its own; it must read exactly
+    // what a loop of readnum with the same range test would, and leave the
+    // stream at the same place.
+    std::mt19937 rng(11);
+    for (int round = 0; round < 2000; ++round) {
+        std::string data = randomstream(rng, 20 + round % 300, round % 3 != 0);
+        int count = 1 + static_cast<int>(rng() % 200), lo = static_cast<int>(rng() % 3), hi = static_cast<int>(rng() % 2000000);
+        numin a, b;
+        memnums(a, data.data(), data.size());
+        memnums(b, data.data(), data.size());
+        std::vector<int> got(static_cast<size_t>(count) + 1, -1), want;
+        int n = readrange(a, got.data(), count, lo, hi);
+        for (int i = 0; i < count; ++i) {
+            int v = 0;
+            readnum(b, v);
+            want.push_back(v);
+            if (v < lo || v > hi) break;
+        }
+        std::string at = "round " + std::to_string(round) + " of " + shown(data);
+        ASSERT_EQ(n, static_cast<int>(want.size()) - (want.size() > 0 && (want.back() < lo || want.back() > hi) ? 1 : 0)) << at;
+        for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]) << at << " value " << i;
+        for (int c; (c = getbyte(b)) != EOF;) ASSERT_EQ(getbyte(a), c) << at << ": what follows";
+        ASSERT_EQ(getbyte(a), EOF) << at;
+        closenums(a);
+        closenums(b);
     }
 }
 
