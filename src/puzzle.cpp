@@ -46,28 +46,23 @@ bool pushslot(int x) {
     return true;
 }
 
-// Among the first count list numbers, held in cyc, the earliest position
-// that repeats a number before it, as the fault to report; false when none.
-bool firsttwice(size_t count, outcome &o) {
+// Among the first count list numbers, held in cyc, finds the earliest
+// position that repeats a number before it, as the fault to report.
+void firsttwice(size_t count, outcome &o) {
     // Sorted by number, then by position, a repeat is a neighbour with the
     // same number. The sort keeps memory in proportion to what was read.
-    unsigned long long *keys = static_cast<unsigned long long *>(std::malloc(count * sizeof *keys + 1));
-    if (keys == nullptr) return false;
+    unsigned long long *keys = static_cast<unsigned long long *>(std::malloc((count + 1) * sizeof *keys));
+    if (keys == nullptr) return;
     for (size_t i = 0; i < count; ++i)
         keys[i] = static_cast<unsigned long long>(cyc[i]) << 32 | static_cast<unsigned long long>(i + 1);
     std::sort(keys, keys + count);
-    unsigned long long best = 0;
-    size_t at = 0;
+    auto number = [&](size_t i) { return static_cast<int>(keys[i] >> 32); };
+    auto position = [&](size_t i) { return static_cast<int>(keys[i] & 0xFFFFFFFFu); };
+    size_t at = 0;  // none found
     for (size_t i = 1; i < count; ++i)
-        if (keys[i] >> 32 == keys[i - 1] >> 32 && (best == 0 || (keys[i] & 0xFFFFFFFFu) < (best & 0xFFFFFFFFu))) {
-            best = keys[i];
-            at = i;
-        }
-    if (best != 0)
-        o = taskbroken(f_listtwice, static_cast<int>(keys[at - 1] & 0xFFFFFFFFu),
-                       static_cast<int>(best & 0xFFFFFFFFu), static_cast<int>(best >> 32));
+        if (number(i) == number(i - 1) && (at == 0 || position(i) < position(at))) at = i;
+    if (at != 0) o = taskbroken(f_listtwice, position(at - 1), position(at), number(at));
     std::free(keys);
-    return best != 0;
 }
 
 bool readlist(numin &f, outcome &o) {
@@ -154,7 +149,6 @@ bool readcycle(numin &f, int j, outcome &o) {
 bool readtask(numin &f, outcome &o) {
     // The header is read as one "%d%d": m is not read when n fails.
     if (readnum(f, n) != 1 || readnum(f, m) != 1) {
-        n = m = 0;
         o = taskbroken(f_header);
         return false;
     }
