@@ -25,7 +25,7 @@ outcome judge(numin &out) {
     // keeps the reading and the rotations each in a tight loop of its own.
     // Nothing after a refused step is applied or looked at, so the report is
     // the same as for steps applied one by one.
-    static int batch[batchsize + 1];
+    static int batch[batchsize + replaypad];
     for (int s = 0; s < k;) {
         int want = k - s < batchsize ? k - s : batchsize;
         // A missing or unreadable step is 0, and a failed read leaves the

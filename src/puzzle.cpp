@@ -251,16 +251,20 @@ bool isdistinct(int j) {
 void rotatecycle(int j) { rotaterow(cyc + rv[j]); }
 
 void replay(int *steps, int count) {
-    steps[count] = 0;  // names no cycle, so it ends every run
+    // Step 0 names no cycle, so it ends every run, and looking ahead past the
+    // last step finds row 0.
+    for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
     // The next row is found before this one is rotated: the rotation's loop
     // ends after a number of copies the branch predictor cannot know, and the
-    // next step then starts with its row already at hand.
+    // next step then starts with its row already at hand. Rows further ahead
+    // are fetched into the cache while earlier steps run.
     const int *next = cyc + rv[steps[0]];
     for (int i = 0; i < count;) {
         int j = steps[i];
         const int *c = next;
         if (steps[i + 1] != j) {
             next = cyc + rv[steps[i + 1]];
+            __builtin_prefetch(cyc + rv[steps[i + replaypad - 1]]);
             rotaterow(c);
             ++i;
             continue;

@@ -82,7 +82,7 @@ TEST(Replay, MatchesStepByStep) {
         std::vector<int> expected = arrangement();
         load(task);
         std::vector<int> batch = steps;
-        batch.push_back(0);  // replay may write one entry past the steps
+        batch.resize(steps.size() + replaypad);  // replay writes past the steps
         replay(batch.data(), static_cast<int>(steps.size()));
         ASSERT_EQ(arrangement(), expected) << "round " << round;
     }
