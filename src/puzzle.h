@@ -18,7 +18,6 @@ extern int *p;
 extern int *cyc;
 extern size_t *rv;
 
-
 // Loads the task data file. False, with o set, when it cannot be opened or
 // breaks the data model: a permutation of 1..n, cycle lengths of at least 1,
 // slot numbers inside 1..n.

@@ -70,6 +70,10 @@ std::vector<std::vector<int>> makecycles(const options &o, std::mt19937 &rng) {
 
 int main(int argc, char **argv) {
     options o;
+    if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     if (!parse(argc, argv, o)) {
         std::fputs(usage, stderr);
         return 2;
