@@ -11,7 +11,7 @@ struct numin {
     int fd;              // -1 for an in-memory stream
     bool own;            // fd was opened here and is closed by closenums
     bool eof;            // the source has nothing more to give
-    unsigned char *buf;  // cap+1 bytes; *end is always a NUL sentinel
+    unsigned char *buf;  // cap bytes of data, then room for the NUL sentinel at *end and 8 zero bytes
     unsigned char *cur;
     unsigned char *end;
     size_t cap;
