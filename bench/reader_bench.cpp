@@ -39,6 +39,30 @@ void readall(benchmark::State &state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// The judging loop's way: batches of step values tested against a range.
+void readbatches(benchmark::State &state) {
+    const std::string &text = answer();
+    static int batch[4096];
+    for (auto _ : state) {
+        state.PauseTiming();
+        numin f;
+        memnums(f, text.data(), text.size());
+        state.ResumeTiming();
+        int k = 0;
+        readnum(f, k);
+        long long sum = 0;
+        for (int s = 0; s < k; s += 4096) {
+            int got = readrange(f, batch, k - s < 4096 ? k - s : 4096, 1, 1000);
+            for (int i = 0; i < got; ++i) sum += batch[i];
+        }
+        benchmark::DoNotOptimize(sum);
+        state.PauseTiming();
+        closenums(f);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 void fscanfall(benchmark::State &state) {
     const std::string &text = answer();
     for (auto _ : state) {
@@ -59,5 +83,6 @@ void fscanfall(benchmark::State &state) {
 }  // namespace
 
 BENCHMARK(readall)->Unit(benchmark::kMillisecond);
+BENCHMARK(readbatches)->Unit(benchmark::kMillisecond);
 BENCHMARK(fscanfall)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -206,7 +206,8 @@ int readrange(numin &f, int *out, int count, int lo, int hi) {
                 int first = __builtin_ctzll(starts), len = __builtin_ctzll(ends) - first + 1;
                 if (len >= 8) break;  // readnum takes the long ones
                 const unsigned char *s = f.block + first;
-                int v = digitvalue(load8(s), len);
+                uint64_t x = load8(s);
+                int v = len <= 4 ? digitvalue4(x, len) : digitvalue(x, len);
                 starts &= starts - 1;
                 ends &= ends - 1;
                 cur = s + len;

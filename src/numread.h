@@ -82,6 +82,15 @@ inline int digitvalue(uint64_t x, int len) {
     return static_cast<int>(x);
 }
 
+// The same for len 1..4, the common length of a step, in two combining steps
+// instead of three.
+inline int digitvalue4(uint64_t x, int len) {
+    uint32_t y = static_cast<uint32_t>(x) << (8 * (4 - len));
+    y = ((y & 0x0F0F0F0Fu) * 2561) >> 8;
+    y = ((y & 0x00FF00FFu) * 6553601) >> 16;
+    return static_cast<int>(y & 0xFFFFu);
+}
+
 inline uint64_t load8(const unsigned char *s) {
     uint64_t x;
     std::memcpy(&x, s, sizeof x);
