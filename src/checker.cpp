@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "check.h"
-#include "numread.h"
 #include "puzzle.h"
 #include "score.h"
 #include "verdict.h"

@@ -11,7 +11,6 @@
 #include <emmintrin.h>
 #endif
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace numfast;
@@ -78,14 +77,10 @@ bool opennums(numin &f, const char *path) {
     do fd = open(path, O_RDONLY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return false;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        close(fd);
-        return false;
-    }
     setup(f, fd, true, bufsize);
-    // A file that opens but cannot be read (EIO, say) is as good as missing;
-    // the first block is read now so that this shows before anything is judged.
+    // A file that opens but cannot be read is as good as missing: a directory
+    // (EISDIR) or a failing disk (EIO). The first block is read now so that
+    // this shows before anything is judged.
     if (fill(f) < 0) {
         closenums(f);
         return false;
@@ -153,13 +148,12 @@ inline void classify16(const unsigned char *s, unsigned &dig, unsigned &ws) {
     ws = static_cast<unsigned>(_mm_movemask_epi8(w));
 }
 
-// Finds the numbers in the next 64 bytes when they hold nothing but digits
-// and white space, the shape of nearly every answer. Their starts then come
-// from a bit mask, so finding one number does not wait on parsing the one
-// before. Leaves f.starts at 0 when the block holds anything else.
 }  // namespace
 #endif
 
+// Plain blocks, nothing but digits and white space, are the shape of nearly
+// every answer. Their numbers' starts and ends come from bit masks, so
+// finding one number does not wait on parsing the one before.
 void scanblock(numin &f) {
 #ifdef __SSE2__
     while (f.end - f.cur >= 64) {
@@ -199,29 +193,20 @@ int readrange(numin &f, int *out, int count, int lo, int hi) {
         // The numbers of a plain block are taken in a loop of their own that
         // keeps the stream in registers; anything else goes through readnum.
         if (f.starts != 0) {
-            uint64_t starts = f.starts, ends = f.ends;
-            const unsigned char *cur = f.cur;
-            bool stop = false;
-            while (starts != 0 && got < count) {
-                int first = __builtin_ctzll(starts), len = __builtin_ctzll(ends) - first + 1;
-                if (len >= 8) break;  // readnum takes the long ones
-                const unsigned char *s = f.block + first;
-                uint64_t x = load8(s);
-                int v = len <= 4 ? digitvalue4(x, len) : digitvalue(x, len);
-                starts &= starts - 1;
-                ends &= ends - 1;
-                cur = s + len;
+            unsigned long long starts = f.starts, ends = f.ends;
+            unsigned char *cur = f.cur;
+            bool inrange = true;
+            int v;
+            // readnum takes the numbers too long for takenext.
+            while (inrange && got < count && starts != 0 && takenext(starts, ends, f.block, cur, v)) {
                 out[got] = v;
-                if (v < lo || v > hi) {
-                    stop = true;
-                    break;
-                }
-                ++got;
+                inrange = v >= lo && v <= hi;
+                if (inrange) ++got;
             }
             f.starts = starts;
             f.ends = ends;
-            f.cur = const_cast<unsigned char *>(cur);
-            if (stop) return got;
+            f.cur = cur;
+            if (!inrange) return got;
             if (got == count) break;
             if (starts == 0) continue;
         }

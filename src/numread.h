@@ -17,7 +17,7 @@ struct numin {
     size_t cap;
     unsigned long long starts;   // numbers found ahead: bit i for one starting at block + i
     unsigned long long ends;     // and bit i for one whose last digit is at block + i
-    const unsigned char *block;
+    unsigned char *block;
     void *file;          // the FILE of the stdio build
 };
 
@@ -54,16 +54,20 @@ int getbyte(numin &f);
 
 void closenums(numin &f);
 
-#ifndef CHECKER_STDIO_READER
-// The reader's fast path, inline so that the judging loop keeps the stream in
-// registers; the rest lives in numread.cpp.
-
 namespace numfast {
 
 // The C locale's isspace: space, \t, \n, \v, \f, \r. Bytes above 127 and NUL
 // are not white space.
 inline bool isws(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool isdig(unsigned char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+}  // namespace numfast
+
+#ifndef CHECKER_STDIO_READER
+// The reader's fast path, inline so that the judging loop keeps the stream in
+// registers; the rest lives in numread.cpp.
+
+namespace numfast {
 
 // High bit of each byte of x that is not a decimal digit, once x has been
 // xored with '0' in every byte: digits then hold 0..9, every other byte more.
@@ -97,6 +101,21 @@ inline uint64_t load8(const unsigned char *s) {
     return x ^ 0x3030303030303030ULL;
 }
 
+// Takes the next number a plain block's masks show, of up to seven digits:
+// its value in v, cur set past it. False, taking nothing, for a longer one.
+inline bool takenext(unsigned long long &starts, unsigned long long &ends, unsigned char *block,
+                     unsigned char *&cur, int &v) {
+    int first = __builtin_ctzll(starts), len = __builtin_ctzll(ends) - first + 1;
+    if (len >= 8) return false;
+    unsigned char *s = block + first;
+    uint64_t x = load8(s);
+    v = len <= 4 ? digitvalue4(x, len) : digitvalue(x, len);
+    starts &= starts - 1;
+    ends &= ends - 1;
+    cur = s + len;
+    return true;
+}
+
 }  // namespace numfast
 
 // Finds the numbers in the next 64 bytes of the buffer when they hold
@@ -110,16 +129,8 @@ inline int readnum(numin &f, int &v) {
     using namespace numfast;
     if (f.starts == 0) scanblock(f);
     if (f.starts != 0) {
-        int first = __builtin_ctzll(f.starts), len = __builtin_ctzll(f.ends) - first + 1;
-        const unsigned char *s = f.block + first;
-        f.starts &= f.starts - 1;
-        f.ends &= f.ends - 1;
-        if (len < 8) {
-            f.cur = const_cast<unsigned char *>(s + len);
-            v = digitvalue(load8(s), len);
-            return 1;
-        }
-        f.cur = const_cast<unsigned char *>(s);
+        if (takenext(f.starts, f.ends, f.block, f.cur, v)) return 1;
+        f.cur = f.block + __builtin_ctzll(f.starts);  // a long number: start it over
         f.starts = 0;
         return readslow(f, v);
     }
@@ -127,19 +138,19 @@ inline int readnum(numin &f, int &v) {
     // eight bytes at a time with no branch on its length. Anything else, or
     // anything that reaches the sentinel at f.end, starts over in the
     // general reader.
-    const unsigned char *s = f.cur;
+    unsigned char *s = f.cur;
     while (isws(*s)) ++s;
-    const unsigned char *start = s;
+    unsigned char *start = s;
     bool neg = *s == '-';
     if (neg || *s == '+') ++s;
     uint64_t x = load8(s);
     uint64_t nd = nondigits(x);
     int len = nd == 0 ? 8 : __builtin_ctzll(nd) >> 3;
     if (len == 8 || s + len == f.end) {
-        f.cur = const_cast<unsigned char *>(start);
+        f.cur = start;
         return readslow(f, v);
     }
-    f.cur = const_cast<unsigned char *>(s + len);
+    f.cur = s + len;
     if (len == 0) return 0;  // no digit: the stream stays past any sign
     int val = digitvalue(x, len);
     v = neg ? -val : val;

@@ -36,14 +36,12 @@ void fdnums(numin &f, int fd) { setup(f, fdopen(fd, "r"), false); }
 
 void memnums(numin &f, const char *data, size_t len) {
     // fmemopen reads from the block itself, so keep a copy that lives as long as the stream.
-    f.buf = static_cast<unsigned char *>(std::malloc(len + 1));
-    if (f.buf == nullptr) std::abort();
-    if (len > 0) std::memcpy(f.buf, data, len);
-    unsigned char *copy = f.buf;
+    unsigned char *copy = static_cast<unsigned char *>(std::malloc(len + 1));
+    if (copy == nullptr) std::abort();
+    if (len > 0) std::memcpy(copy, data, len);
     // fmemopen may refuse an empty block; an empty file reads the same.
     setup(f, len > 0 ? fmemopen(copy, len, "r") : std::fopen("/dev/null", "r"), true);
     f.buf = copy;
-    f.cap = len;
 }
 
 int readnum(numin &f, int &v) { return std::fscanf(fileof(f), "%d", &v); }

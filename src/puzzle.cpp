@@ -17,10 +17,10 @@ namespace {
 size_t cyccap = 0;  // entries allocated for cyc
 size_t cycused = 0;
 size_t rvcap = 0;
-size_t distinctcap = 0;
 
-// What distinct[j] holds: whether cycle j names each of its slots once is
-// found out only when a run of steps on it could use that.
+// Whether cycle j names each of its slots once is found out only when a run
+// of steps on it could use that; distinct[j] keeps the answer, and both
+// tables are made the first time one is needed.
 enum : unsigned char { unknown, once, repeats };
 unsigned char *distinct = nullptr;
 int *seen = nullptr;  // seen[x] == j once cycle j has been found to name slot x
@@ -121,7 +121,6 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_nomem, j);
         return false;
     }
-    rv[0] = 0;  // row 0 is never rotated, but replay looks one step ahead
     rv[j] = cycused - 1;
     for (int k = 1; k <= len; ++k) {
         int x;
@@ -138,11 +137,10 @@ bool readcycle(numin &f, int j, outcome &o) {
             return false;
         }
     }
-    if (!pushslot(cyc[rv[j] + 1]) || !grow(distinct, distinctcap, static_cast<size_t>(j) + 1)) {
+    if (!pushslot(cyc[rv[j] + 1])) {
         o = taskbroken(f_nomem, j);
         return false;
     }
-    distinct[j] = unknown;
     return true;
 }
 
@@ -163,6 +161,7 @@ bool readtask(numin &f, outcome &o) {
     if (!readlist(f, o)) return false;
     for (int j = 1; j <= m; ++j)
         if (!readcycle(f, j, o)) return false;
+    if (m > 0) rv[0] = 0;  // row 0 is never rotated, but replay looks ahead past the last step
     return true;
 }
 
@@ -176,7 +175,7 @@ void release() {
     p = cyc = nullptr;
     rv = nullptr;
     distinct = nullptr;
-    cyccap = cycused = rvcap = distinctcap = 0;
+    cyccap = cycused = rvcap = 0;
     n = m = 0;
 }
 
@@ -232,10 +231,11 @@ void rotaterowby(const int *c, int r) {
 }
 
 bool isdistinct(int j) {
+    if (distinct == nullptr) distinct = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(m) + 1, 1));
+    if (seen == nullptr) seen = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
+    // Without room to check, the steps are replayed one by one, which is always right.
+    if (distinct == nullptr || seen == nullptr) return false;
     if (distinct[j] == unknown) {
-        if (seen == nullptr) seen = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
-        // Without room to check, the steps are replayed one by one, which is always right.
-        if (seen == nullptr) return false;
         const int *c = cyc + rv[j];
         distinct[j] = once;
         for (int k = 1; k <= c[0]; ++k) {

@@ -21,8 +21,6 @@ const char usage[] =
 
 const int valid = 42, invalid = 43;
 
-bool space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 std::string readall(int fd) {
     std::string s;
     char buf[1 << 16];
@@ -72,12 +70,12 @@ std::vector<token> tokens(const std::string &s) {
     std::vector<token> out;
     int line = 1;
     for (size_t i = 0; i < s.size();) {
-        if (space(s[i])) {
+        if (numfast::isws(static_cast<unsigned char>(s[i]))) {
             line += s[i++] == '\n';
             continue;
         }
         size_t j = i;
-        while (j < s.size() && !space(s[j])) ++j;
+        while (j < s.size() && !numfast::isws(static_cast<unsigned char>(s[j]))) ++j;
         out.push_back({s.substr(i, j - i), line});
         i = j;
     }
