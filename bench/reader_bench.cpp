@@ -21,17 +21,17 @@ const std::string &answer() {
     return text;
 }
 
-void readall(benchmark::State &state) {
+// Times readall(stream) over the answer, with opening and closing the stream
+// left out of the time.
+template <typename Reader>
+void timeanswer(benchmark::State &state, Reader readall) {
     const std::string &text = answer();
     for (auto _ : state) {
         state.PauseTiming();
         numin f;
         memnums(f, text.data(), text.size());
         state.ResumeTiming();
-        int v = 0;
-        long long sum = 0;
-        while (readnum(f, v) == 1) sum += v;
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(readall(f));
         state.PauseTiming();
         closenums(f);
         state.ResumeTiming();
@@ -39,15 +39,19 @@ void readall(benchmark::State &state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+void readall(benchmark::State &state) {
+    timeanswer(state, [](numin &f) {
+        int v = 0;
+        long long sum = 0;
+        while (readnum(f, v) == 1) sum += v;
+        return sum;
+    });
+}
+
 // The judging loop's way: batches of step values tested against a range.
 void readbatches(benchmark::State &state) {
-    const std::string &text = answer();
-    static int batch[4096];
-    for (auto _ : state) {
-        state.PauseTiming();
-        numin f;
-        memnums(f, text.data(), text.size());
-        state.ResumeTiming();
+    timeanswer(state, [](numin &f) {
+        static int batch[4096];
         int k = 0;
         readnum(f, k);
         long long sum = 0;
@@ -55,12 +59,8 @@ void readbatches(benchmark::State &state) {
             int got = readrange(f, batch, k - s < 4096 ? k - s : 4096, 1, 1000);
             for (int i = 0; i < got; ++i) sum += batch[i];
         }
-        benchmark::DoNotOptimize(sum);
-        state.PauseTiming();
-        closenums(f);
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+        return sum;
+    });
 }
 
 void fscanfall(benchmark::State &state) {

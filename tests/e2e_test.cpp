@@ -12,12 +12,6 @@ namespace {
 
 const std::string checker = CHECKER_BIN;
 
-// Stands for a path at which no file exists.
-const std::string none = "<no such file>";
-
-// Three slots holding (3, 1, 2); cycle 1 is (1, 2, 3), cycle 2 is (1, 2).
-// Two turns of cycle 1 sort it.
-const std::string example = "3 2\n2 3 1\n3 1 2 3\n2 1 2\n";
 // One slot, already in order, and the cycle (1), which changes nothing: any
 // number of steps of cycle 1 is an accepted answer.
 const std::string still = "1 1\n1\n1 1\n";
@@ -38,10 +32,6 @@ std::string repeat(const std::string &part, long long k) {
 
 // An answer of k steps, each naming cycle v.
 std::string steps(long long k, int v) { return std::to_string(k) + "\n" + repeat(std::to_string(v) + "\n", k); }
-
-std::string place(const std::string &name, const std::string &content) {
-    return content == none ? scratch() + "/missing-" + name : putfile(name, content);
-}
 
 void checkrows(const std::vector<row> &rows) {
     for (const row &r : rows) {

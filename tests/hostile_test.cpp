@@ -15,7 +15,6 @@
 namespace {
 
 const std::string checker = CHECKER_BIN;
-const std::string example = "3 2\n2 3 1\n3 1 2 3\n2 1 2\n";
 const std::string params = "2 4 6\n";
 
 // Peak memory allowed: the tiny puzzle's tables, the read buffer and the

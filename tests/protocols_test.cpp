@@ -12,8 +12,6 @@
 
 namespace {
 
-const std::string none = "<no such file>";
-const std::string example = "3 2\n2 3 1\n3 1 2 3\n2 1 2\n";
 
 // One test case: task data, answer and parameter file (none for a missing file).
 struct testcase {
@@ -32,10 +30,6 @@ const testcase nooutput = {example, none, "2 4 6\n"};
 const testcase notask = {none, "2\n1 1\n", "2 4 6\n"};
 const testcase badtask = {"3 1\n1 2 2\n1 1\n", "0\n", "2 4 6\n"};
 const testcase noparam = {example, "2\n1 1\n", none};
-
-std::string place(const std::string &name, const std::string &content) {
-    return content == none ? scratch() + "/missing-" + name : putfile(name, content);
-}
 
 std::string slurp(const std::string &path) {
     std::ifstream in(path);

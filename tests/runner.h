@@ -17,6 +17,16 @@ const std::string &scratch();
 // Writes a file into the scratch folder and returns its path.
 std::string putfile(const std::string &name, const std::string &content);
 
+// Stands for a path at which no file exists.
+extern const std::string none;
+
+// putfile, or for none a path in the scratch folder that names no file.
+std::string place(const std::string &name, const std::string &content);
+
+// Three slots holding (3, 1, 2); cycle 1 is (1, 2, 3), cycle 2 is (1, 2).
+// Two turns of cycle 1 sort it.
+extern const std::string example;
+
 // Runs argv[0] with standard input from inpath (empty: /dev/null). A
 // positive aslimit caps the child's address space in bytes.
 ran runprog(const std::vector<std::string> &argv, const std::string &inpath = "",
