@@ -66,10 +66,6 @@ std::string putfile(const std::string &name, const std::string &content) {
     return path;
 }
 
-const std::string none = "<no such file>";
-
-const std::string example = "3 2\n2 3 1\n3 1 2 3\n2 1 2\n";
-
 std::string place(const std::string &name, const std::string &content) {
     return content == none ? scratch() + "/missing-" + name : putfile(name, content);
 }

@@ -17,15 +17,17 @@ const std::string &scratch();
 // Writes a file into the scratch folder and returns its path.
 std::string putfile(const std::string &name, const std::string &content);
 
-// Stands for a path at which no file exists.
-extern const std::string none;
+// Stands for a path at which no file exists. A constant array rather than a
+// std::string, so that tables in other files may copy it while they are
+// initialised themselves.
+constexpr char none[] = "<no such file>";
 
 // putfile, or for none a path in the scratch folder that names no file.
 std::string place(const std::string &name, const std::string &content);
 
 // Three slots holding (3, 1, 2); cycle 1 is (1, 2, 3), cycle 2 is (1, 2).
 // Two turns of cycle 1 sort it.
-extern const std::string example;
+constexpr char example[] = "3 2\n2 3 1\n3 1 2 3\n2 1 2\n";
 
 // Runs argv[0] with standard input from inpath (empty: /dev/null). A
 // positive aslimit caps the child's address space in bytes.
