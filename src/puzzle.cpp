@@ -2,7 +2,9 @@
 #include "puzzle.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "numread.h"
 
@@ -24,6 +26,13 @@ size_t rvcap = 0;
 enum : unsigned char { unknown, once, repeats };
 unsigned char *distinct = nullptr;
 int *seen = nullptr;  // seen[x] == j once cycle j has been found to name slot x
+
+// How steps are replayed is settled before the first step: through rows of
+// one fixed width when every cycle is short (see planreplay), or else along
+// the rows as read.
+bool planned = false;
+void *padded = nullptr;
+void (*replaypadded)(const int *steps, int count) = nullptr;
 
 // Grows a table to hold at least need entries. The tables grow as the file
 // is read, never from a count the file merely claims, so a broken file costs
@@ -171,7 +180,11 @@ void release() {
     std::free(rv);
     std::free(distinct);
     std::free(seen);
+    std::free(padded);
     seen = nullptr;
+    padded = nullptr;
+    replaypadded = nullptr;
+    planned = false;
     p = cyc = nullptr;
     rv = nullptr;
     distinct = nullptr;
@@ -246,21 +259,21 @@ bool isdistinct(int j) {
     return distinct[j] == once;
 }
 
-}  // namespace
+// The number of steps from steps[i] on that name the same cycle.
+inline int runat(const int *steps, int i) {
+    int r = 1;
+    while (steps[i + r] == steps[i]) ++r;
+    return r;
+}
 
-void rotatecycle(int j) { rotaterow(cyc + rv[j]); }
-
-void replay(int *steps, int count) {
-    // Step 0 names no cycle, so it ends every run, and looking ahead past the
-    // last step finds row 0.
-    for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
-    // The next row is found before this one is rotated: the rotation's loop
-    // ends after a number of copies the branch predictor cannot know, and the
-    // next step then starts with its row already at hand. Rows further ahead
-    // are fetched into the cache while earlier steps run.
+// Steps along the rows as read. The next row is found before this one is
+// rotated: the rotation's loop ends after a number of copies the branch
+// predictor cannot know, and the next step then starts with its row already
+// at hand. Rows further ahead are fetched into the cache while earlier steps run.
+void replayrows(const int *steps, int count) {
     const int *next = cyc + rv[steps[0]];
     for (int i = 0; i < count;) {
-        int j = steps[i];
+        const int j = steps[i];
         const int *c = next;
         if (steps[i + 1] != j) {
             next = cyc + rv[steps[i + 1]];
@@ -272,8 +285,7 @@ void replay(int *steps, int count) {
         // A run of r steps on one cycle of distinct slots is a single
         // rotation by r mod L. A cycle that repeats a slot is no rotation, so
         // its steps are replayed copy by copy.
-        int r = 2;
-        while (steps[i + r] == j) ++r;
+        int r = runat(steps, i);
         i += r;
         next = cyc + rv[steps[i]];
         if (isdistinct(j)) {
@@ -285,6 +297,127 @@ void replay(int *steps, int count) {
         }
         while (r-- > 0) rotaterow(c);
     }
+}
+
+// Where every cycle is short, each step instead makes the same number of
+// copies, w - 1 and a closing one, along a row padded to the longest cycle's
+// length w, and no branch depends on which cycle a step names. A padded row
+// holds c1 .. cL, c1, then slots past n, one per entry up to t[w], and L in
+// its last entry. The padding's copies run first, read c1 before any copy
+// changes it, and write only to those spare slots, so the real copies are
+// exactly rotaterow's.
+const int widest = 16;                   // longest cycle given a padded row
+const size_t paddedbudget = 512 * 1024;  // bytes, at most, for the padded rows
+constexpr int rowstride(int w) { return (w + 5) & ~3; }  // w + 2 entries, rounded up
+
+template <typename T>
+void fillpadded(T *rows, int stride) {
+    for (int k = 0; k < stride; ++k) rows[k] = 0;  // row 0 is only ever fetched ahead
+    for (int j = 1; j <= m; ++j) {
+        const int *c = cyc + rv[j];
+        T *row = rows + static_cast<size_t>(j) * stride;
+        for (int k = 0; k <= c[0]; ++k) row[k] = static_cast<T>(c[k + 1]);
+        for (int k = c[0] + 1; k < stride - 1; ++k) row[k] = static_cast<T>(n + k);
+        row[stride - 1] = static_cast<T>(c[0]);
+    }
+}
+
+// Copies along row t from its end backwards, k = 0 .. w - 2 each moving the
+// content of t[w - 1 - k] to t[w - k], as in rotaterow.
+template <typename T, int w, size_t... k>
+inline void rotatepadded(const T *t, std::index_sequence<k...>) {
+    const int saved = p[t[0]];
+    ((p[t[w - k]] = p[t[w - 1 - k]]), ...);
+    p[t[1]] = saved;
+}
+
+// r steps at once along a padded row of distinct slots, 0 < r < L: every
+// slot is read first, then the content of c(k) is written to c(k+r).
+template <typename T, int w>
+inline void rotatepaddedby(const T *t, int len, int r) {
+    int held[w];
+    for (int k = 0; k < w; ++k) held[k] = p[t[k]];
+    int to = r;
+    for (int k = 0; k < len; ++k) {
+        p[t[to]] = held[k];
+        to = to + 1 == len ? 0 : to + 1;
+    }
+}
+
+template <typename T, int w>
+void replaywidth(const int *steps, int count) {
+    const T *rows = static_cast<const T *>(padded);
+    const size_t stride = rowstride(w);
+    const auto copies = std::make_index_sequence<w - 1>();
+    for (int i = 0; i < count;) {
+        const int j = steps[i];
+        const T *t = rows + stride * static_cast<size_t>(j);
+        if (steps[i + 1] != j) {
+            __builtin_prefetch(rows + stride * static_cast<size_t>(steps[i + replaypad - 1]));
+            rotatepadded<T, w>(t, copies);
+            ++i;
+            continue;
+        }
+        int r = runat(steps, i);
+        i += r;
+        if (isdistinct(j)) {
+            const int len = t[stride - 1];
+            r %= len;
+            if (r > 1) {
+                rotatepaddedby<T, w>(t, len, r);
+                continue;
+            }
+        }
+        while (r-- > 0) rotatepadded<T, w>(t, copies);
+    }
+}
+
+template <typename T, size_t... w>
+constexpr std::array<void (*)(const int *, int), sizeof...(w)> widths(std::index_sequence<w...>) {
+    return {&replaywidth<T, static_cast<int>(w) + 1>...};
+}
+
+// Makes padded rows when every cycle fits one and the rows fit the budget;
+// slot numbers take two bytes each where they can, so more rows stay in cache.
+void planreplay() {
+    planned = true;
+    int w = 0;
+    for (int j = 1; j <= m; ++j) w = std::max(w, cyc[rv[j]]);
+    if (m == 0 || w > widest) return;
+    const int stride = rowstride(w);
+    const bool narrow = n + stride <= 0xFFFF;
+    const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);
+    if (bytes > paddedbudget) return;
+    int *q = static_cast<int *>(std::realloc(p, (static_cast<size_t>(n) + 1 + stride) * sizeof(int)));
+    if (q == nullptr) return;
+    p = q;
+    std::fill(p + n + 1, p + n + 1 + stride, 0);
+    padded = std::malloc(bytes);
+    if (padded == nullptr) return;
+    static constexpr auto narrowwidths = widths<unsigned short>(std::make_index_sequence<widest>());
+    static constexpr auto widewidths = widths<int>(std::make_index_sequence<widest>());
+    if (narrow) {
+        fillpadded(static_cast<unsigned short *>(padded), stride);
+        replaypadded = narrowwidths[w - 1];
+    } else {
+        fillpadded(static_cast<int *>(padded), stride);
+        replaypadded = widewidths[w - 1];
+    }
+}
+
+}  // namespace
+
+void rotatecycle(int j) { rotaterow(cyc + rv[j]); }
+
+void replay(int *steps, int count) {
+    // Step 0 names no cycle, so it ends every run, and looking ahead past the
+    // last step finds row 0.
+    for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
+    if (!planned) planreplay();
+    if (replaypadded != nullptr)
+        replaypadded(steps, count);
+    else
+        replayrows(steps, count);
 }
 
 bool inorder() {

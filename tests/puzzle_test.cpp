@@ -1,6 +1,7 @@
 // Unit tests of the puzzle state: rotations exactly as the copy order gives them, repeated slots included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,34 +58,67 @@ TEST(RotateCycle, ExamplePuzzle) {
     EXPECT_FALSE(inorder());
 }
 
+// Task data of n slots: slots 1..7 hold 3 1 4 7 2 6 5, the rest are in
+// order, and the cycles are those given.
+std::string withcycles(int n, const std::vector<std::string> &cycles) {
+    std::string task = std::to_string(n) + " " + std::to_string(cycles.size()) + "\n3 1 4 7 2 6 5";
+    for (int k = 8; k <= n; ++k) task += " " + std::to_string(k);
+    task += "\n";
+    for (const auto &c : cycles) task += c + "\n";
+    return task;
+}
+
 TEST(Replay, MatchesStepByStep) {
     // Runs of one cycle are taken as one rotation where the cycle's slots are
-    // distinct; this checks every path against plain single steps, on cycles
+    // distinct, and short cycles are replayed along rows padded to one
+    // length; this checks every path against plain single steps, on cycles
     // with and without repeated slots and runs of every length.
-    const std::string task =
-        "7 6\n3 1 4 7 2 6 5\n"
-        "5 1 2 3 4 5\n"   // distinct, length 5
-        "2 6 7\n"         // distinct, length 2
-        "1 4\n"           // length 1
-        "4 1 2 1 3\n"     // repeats slot 1
-        "7 7 6 5 4 3 2 1\n"
-        "3 2 2 5\n";      // repeats slot 2
+    const std::vector<std::string> cycles = {
+        "5 1 2 3 4 5",  // distinct, length 5
+        "2 6 7",        // distinct, length 2
+        "1 4",          // length 1
+        "4 1 2 1 3",    // repeats slot 1
+        "7 7 6 5 4 3 2 1",
+        "3 2 2 5",      // repeats slot 2
+    };
+    auto plus = [&](const std::string &c) {
+        std::vector<std::string> all = cycles;
+        all.push_back(c);
+        return all;
+    };
+    const struct {
+        const char *what;
+        std::string task;
+    } tasks[] = {
+        {"short cycles, few slots", withcycles(7, cycles)},
+        {"short cycles, slot numbers above 65535", withcycles(70000, plus("4 65535 70000 65536 1"))},
+        {"a cycle of 17 slots", withcycles(20, plus("17 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 1"))},
+        {"a cycle of 16 slots", withcycles(20, plus("16 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5"))},
+    };
     std::mt19937 rng(5);
-    std::uniform_int_distribution<int> cycle(1, 6), runlen(1, 13);
-    for (int round = 0; round < 300; ++round) {
-        std::vector<int> steps;
-        while (steps.size() < 200) {
-            int j = cycle(rng), r = runlen(rng);
-            steps.insert(steps.end(), static_cast<size_t>(r), j);
+    for (const auto &t : tasks) {
+        load(t.task);
+        std::uniform_int_distribution<int> cycle(1, m), runlen(1, 19), chunk(1, 64);
+        for (int round = 0; round < 200; ++round) {
+            std::vector<int> steps;
+            while (steps.size() < 200) {
+                int j = cycle(rng), r = runlen(rng);
+                steps.insert(steps.end(), static_cast<size_t>(r), j);
+            }
+            load(t.task);
+            for (int j : steps) rotatecycle(j);
+            std::vector<int> expected = arrangement();
+            // In pieces, as the judging loop replays its batches.
+            load(t.task);
+            for (size_t at = 0; at < steps.size();) {
+                size_t size = std::min(steps.size() - at, static_cast<size_t>(chunk(rng)));
+                std::vector<int> batch(steps.begin() + at, steps.begin() + at + size);
+                batch.resize(size + replaypad);  // replay writes past the steps
+                replay(batch.data(), static_cast<int>(size));
+                at += size;
+            }
+            ASSERT_EQ(arrangement(), expected) << t.what << ", round " << round;
         }
-        load(task);
-        for (int j : steps) rotatecycle(j);
-        std::vector<int> expected = arrangement();
-        load(task);
-        std::vector<int> batch = steps;
-        batch.resize(steps.size() + replaypad);  // replay writes past the steps
-        replay(batch.data(), static_cast<int>(steps.size()));
-        ASSERT_EQ(arrangement(), expected) << "round " << round;
     }
 }
 
