@@ -306,7 +306,7 @@ void replayrows(const int *steps, int count) {
 // its last entry. The padding's copies run first, read c1 before any copy
 // changes it, and write only to those spare slots, so the real copies are
 // exactly rotaterow's.
-const int widest = 16;                   // longest cycle given a padded row
+const int widest = 32;                   // longest cycle given a padded row
 const size_t paddedbudget = 512 * 1024;  // bytes, at most, for the padded rows
 constexpr int rowstride(int w) { return (w + 5) & ~3; }  // w + 2 entries, rounded up
 
@@ -382,8 +382,15 @@ constexpr std::array<void (*)(const int *, int), sizeof...(w)> widths(std::index
 void planreplay() {
     planned = true;
     int w = 0;
-    for (int j = 1; j <= m; ++j) w = std::max(w, cyc[rv[j]]);
-    if (m == 0 || w > widest) return;
+    long long total = 0;
+    for (int j = 1; j <= m; ++j) {
+        w = std::max(w, cyc[rv[j]]);
+        total += cyc[rv[j]];
+    }
+    // A padded step costs as much as one on the longest cycle. Where most
+    // cycles are far shorter, as when one long cycle sits among many of two
+    // slots, the rows as read cost less despite their unpredictable loop.
+    if (m == 0 || w > widest || 2 * total < static_cast<long long>(w) * m) return;
     const int stride = rowstride(w);
     const bool narrow = n + stride <= 0xFFFF;
     const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);

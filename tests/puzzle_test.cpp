@@ -80,20 +80,31 @@ TEST(Replay, MatchesStepByStep) {
         "4 1 2 1 3",    // repeats slot 1
         "7 7 6 5 4 3 2 1",
         "3 2 2 5",      // repeats slot 2
+        "7 1 3 5 7 2 4 6",
     };
-    auto plus = [&](const std::string &c) {
-        std::vector<std::string> all = cycles;
-        all.push_back(c);
-        return all;
+    auto plus = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), cycles.begin(), cycles.end());
+        return more;
     };
+    // Cycles of 32 slots at most are padded where most cycles are about as long.
+    const std::vector<std::string> long32 = {
+        "32 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32",
+        "31 40 39 38 37 36 35 34 33 32 31 30 29 28 27 26 25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10",
+        "30 1 3 5 7 9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 2 4 6 8 10 12 14 16 18 1",  // repeats 1
+        "29 2 4 6 8 10 12 14 16 18 20 22 24 26 28 30 32 34 36 38 40 3 5 7 9 11 13 15 17 19",
+    };
+    std::vector<std::string> plus33 = long32;
+    plus33.push_back("33 40 39 38 37 36 35 34 33 32 31 30 29 28 27 26 25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 9 8");
     const struct {
         const char *what;
         std::string task;
     } tasks[] = {
         {"short cycles, few slots", withcycles(7, cycles)},
-        {"short cycles, slot numbers above 65535", withcycles(70000, plus("4 65535 70000 65536 1"))},
-        {"a cycle of 17 slots", withcycles(20, plus("17 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 1"))},
-        {"a cycle of 16 slots", withcycles(20, plus("16 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5"))},
+        {"short cycles, slot numbers above 65535", withcycles(70000, plus({"4 65535 70000 65536 1"}))},
+        {"cycles of 29 to 32 slots", withcycles(40, long32)},
+        {"cycles of 29 to 33 slots", withcycles(40, plus33)},
+        {"one cycle of 16 slots among short ones",
+         withcycles(20, plus({"16 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5"}))},
     };
     std::mt19937 rng(5);
     for (const auto &t : tasks) {
