@@ -11,6 +11,7 @@ const char *const puzzles[] = {
     "1 1\n1\n1 1\n",                                     // in order, one cycle that changes nothing
     "4 4\n2 1 4 3\n3 1 2 1\n3 1 2 2\n4 4 3 2 1\n1 3\n",  // repeated slots and a long cycle
     "0 0\n",                                             // nothing at all
+    "5 3\n5 4 3 2 1\n5 1 2 3 4 5\n1 2\n1 4\n",           // one long cycle among short ones
 };
 const char *const params = "2 4 6\n";
 

@@ -9,7 +9,8 @@
 extern int n;  // number of slots
 extern int m;  // number of cycles
 
-// The arrangement, slots 1..n; entry 0 takes no part.
+// The arrangement, slots 1..n; entry 0 takes no part. The replay may move
+// it to make room for spare entries past n.
 extern int *p;
 
 // All cycle rows end to end. Row j starts at cyc + rv[j] and holds
