@@ -21,10 +21,6 @@ namespace {
 // zero, so never taken as digits.
 const size_t tail = 9;
 
-// Large enough that a 4 MB answer takes a few dozen reads, small enough that
-// the checker's memory stays at its tables plus well under 1 MiB.
-const size_t bufsize = 256 * 1024;
-
 inline void marksentinel(numin &f) { std::memset(f.end, 0, tail); }
 
 void setup(numin &f, int fd, bool own, size_t cap) {
@@ -36,8 +32,8 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     f.starts = 0;
     f.block = nullptr;
     // Room past the sentinel for one 8-byte load at any position up to it.
-    // Not calloc: zeroing a quarter megabyte would cost a small run more
-    // than all its judging.
+    // Not calloc: no byte is looked at before a read has written it, and
+    // zeroing the buffer would cost every small run.
     f.buf = static_cast<unsigned char *>(std::malloc(cap + tail));
     if (f.buf == nullptr) std::abort();  // a fixed small block; there is no way on without it
     f.cur = f.end = f.buf;
@@ -77,7 +73,7 @@ bool opennums(numin &f, const char *path) {
     do fd = open(path, O_RDONLY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return false;
-    setup(f, fd, true, bufsize);
+    setup(f, fd, true, readbuffer);
     // A file that opens but cannot be read is as good as missing: a directory
     // (EISDIR) or a failing disk (EIO). The first block is read now so that
     // this shows before anything is judged.
@@ -88,7 +84,7 @@ bool opennums(numin &f, const char *path) {
     return true;
 }
 
-void fdnums(numin &f, int fd) { setup(f, fd, false, bufsize); }
+void fdnums(numin &f, int fd) { setup(f, fd, false, readbuffer); }
 
 void memnums(numin &f, const char *data, size_t len) {
     setup(f, -1, false, len);

@@ -101,7 +101,7 @@ TEST(NumberReader, AgreesWithFscanfAcrossBufferBoundaries) {
 }
 
 TEST(NumberReader, TokensAtTheBufferEdge) {
-    const size_t edge = 256 * 1024;
+    const size_t edge = readbuffer;
     const char *const tails[] = {"-123 5", "+7", "-", "- 5", "123456789", "  \n9", "x"};
     for (const char *tail : tails) {
         for (size_t back = 0; back <= 4; ++back) {
