@@ -172,6 +172,8 @@ void scanblock(numin &f) {
             f.block = f.cur;
             f.starts = starts;
             f.ends = ends;
+            f.shortnums = (dig & dig >> 1 & dig >> 2 & dig >> 3 & dig >> 4) == 0;
+            f.valued = false;
             return;
         }
         if (dig != 0) return;
@@ -182,10 +184,85 @@ void scanblock(numin &f) {
 #endif
 }
 
+#ifdef __SSE2__
+namespace {
+
+// x's bytes moved up by one or two places, the top of px (the 16 bytes
+// before x) filling in below: byte i then holds what stood at i - 1 or i - 2.
+inline __m128i after1(__m128i x, __m128i px) { return _mm_or_si128(_mm_slli_si128(x, 1), _mm_srli_si128(px, 15)); }
+inline __m128i after2(__m128i x, __m128i px) { return _mm_or_si128(_mm_slli_si128(x, 2), _mm_srli_si128(px, 14)); }
+
+// Sets f.value for a plain block of numbers of up to four digits, all 64 at
+// once: where byte i ends a number, value[i] = d(i) + 10 d(i-1) + 100 (d(i-2) +
+// 10 d(i-3)), taking only digits of that number. Every number starts in the
+// block, so nothing comes before byte 0.
+void valueblock(numin &f) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i pd = zero, pa = zero, pdig = zero;
+    for (int i = 0; i < 4; ++i) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(f.block + 16 * i));
+        __m128i d = _mm_subs_epu8(c, _mm_set1_epi8('0'));  // white space, all below '0', gives 0
+        __m128i dig = _mm_cmpgt_epi8(c, _mm_set1_epi8('0' - 1));
+        // Two digits at each place, in bytes: d(i) + 10 d(i-1), where d(i-1)
+        // is 0 unless a digit.
+        __m128i back = after1(d, pd);
+        __m128i twice = _mm_add_epi8(back, back);
+        __m128i eight = _mm_add_epi8(twice, twice);
+        eight = _mm_add_epi8(eight, eight);
+        __m128i pairs = _mm_add_epi8(d, _mm_add_epi8(eight, twice));
+        // The pair two places back counts only when the bytes between are digits.
+        __m128i joined = _mm_and_si128(after1(dig, pdig), after2(dig, pdig));
+        __m128i high = _mm_and_si128(after2(pairs, pa), joined);
+        const __m128i hundred = _mm_set1_epi16(100);
+        __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(pairs, zero), _mm_mullo_epi16(_mm_unpacklo_epi8(high, zero), hundred));
+        __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(pairs, zero), _mm_mullo_epi16(_mm_unpackhi_epi8(high, zero), hundred));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(f.value + 16 * i), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(f.value + 16 * i + 8), hi);
+        pd = d;
+        pa = pairs;
+        pdig = dig;
+    }
+    f.valued = true;
+}
+
+// Takes the numbers of a plain block of short numbers into out[got ..]
+// while got < count. False after one outside lo..hi, which is left in
+// out[got], as readrange leaves it.
+bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
+    if (!f.valued) valueblock(f);
+    unsigned long long starts = f.starts, ends = f.ends;
+    bool inrange = true;
+    int last = -1;
+    while (inrange && got < count && ends != 0) {
+        last = __builtin_ctzll(ends);
+        int v = f.value[last];
+        out[got] = v;
+        starts &= starts - 1;
+        ends &= ends - 1;
+        inrange = v >= lo && v <= hi;
+        if (inrange) ++got;
+    }
+    f.starts = starts;
+    f.ends = ends;
+    if (last >= 0) f.cur = f.block + last + 1;
+    return inrange;
+}
+
+}  // namespace
+#endif
+
 int readrange(numin &f, int *out, int count, int lo, int hi) {
     int got = 0;
     while (got < count) {
         if (f.starts == 0) scanblock(f);
+#ifdef __SSE2__
+        // Most answers are steps of a few digits: their values come from a
+        // whole block at once, with no work per number but finding its end.
+        if (f.starts != 0 && f.shortnums) {
+            if (!takeshort(f, out, got, count, lo, hi)) return got;
+            continue;
+        }
+#endif
         // The numbers of a plain block are taken in a loop of their own that
         // keeps the stream in registers; anything else goes through readnum.
         if (f.starts != 0) {

@@ -23,6 +23,9 @@ struct numin {
     unsigned long long starts;   // numbers found ahead: bit i for one starting at block + i
     unsigned long long ends;     // and bit i for one whose last digit is at block + i
     unsigned char *block;
+    bool shortnums;      // no number in the block has more than four digits
+    bool valued;         // value has been worked out for the block:
+    unsigned short value[64];  // value[i] for the short number whose last digit is at block + i
     void *file;          // the FILE of the stdio build
 };
 

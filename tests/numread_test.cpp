@@ -118,28 +118,48 @@ TEST(NumberReader, TokensAtTheBufferEdge) {
     }
 }
 
+// Step values as answers hold them: numbers of one to four digits, leading
+// zeros among them, now and then a longer one, between runs of white space.
+std::string stepstream(std::mt19937 &rng, size_t tokens) {
+    std::string s;
+    for (size_t i = 0; i < tokens; ++i) {
+        size_t digits = rng() % 40 == 0 ? 5 + rng() % 3 : 1 + rng() % 4;
+        for (size_t k = 0; k < digits; ++k) s += static_cast<char>('0' + rng() % 10);
+        for (size_t k = 1 + rng() % 3; k > 0; --k) s += " \t\n\v\f\r"[rng() % 6];
+    }
+    return s;
+}
+
 TEST(NumberReader, ReadRangeStopsWhereSingleReadsWould) {
-    // readrange takes plain blocks in a loop of its own; it must read exactly
-    // what a loop of readnum with the same range test would, and leave the
-    // stream at the same place.
+    // readrange takes plain blocks in loops of its own, and blocks of short
+    // numbers all at once; over calls that end anywhere in a block, it must
+    // read exactly what a loop of readnum with the same range test would, and
+    // leave the stream at the same place.
     std::mt19937 rng(11);
-    for (int round = 0; round < 2000; ++round) {
-        std::string data = randomstream(rng, 20 + round % 300, round % 3 != 0);
-        int count = 1 + static_cast<int>(rng() % 200), lo = static_cast<int>(rng() % 3), hi = static_cast<int>(rng() % 2000000);
+    for (int round = 0; round < 3000; ++round) {
+        const bool steps = round % 2 == 0;
+        std::string data = steps ? stepstream(rng, 20 + round % 300) : randomstream(rng, 20 + round % 300, round % 3 != 0);
+        int lo = static_cast<int>(rng() % 3), hi = static_cast<int>(steps ? rng() % 12000 : rng() % 2000000);
+        std::string at = "round " + std::to_string(round) + " of " + shown(data);
         numin a, b;
         memnums(a, data.data(), data.size());
         memnums(b, data.data(), data.size());
-        std::vector<int> got(static_cast<size_t>(count) + 1, -1), want;
-        int n = readrange(a, got.data(), count, lo, hi);
-        for (int i = 0; i < count; ++i) {
-            int v = 0;
-            readnum(b, v);
-            want.push_back(v);
-            if (v < lo || v > hi) break;
+        for (int call = 0; call < 4; ++call) {
+            int count = 1 + static_cast<int>(rng() % 100);
+            std::vector<int> got(static_cast<size_t>(count) + 1, -1), want;
+            int n = readrange(a, got.data(), count, lo, hi);
+            bool refused = false;
+            for (int i = 0; i < count && !refused; ++i) {
+                int v = 0;
+                readnum(b, v);
+                want.push_back(v);
+                refused = v < lo || v > hi;
+            }
+            std::string which = at + ", call " + std::to_string(call);
+            ASSERT_EQ(n, static_cast<int>(want.size()) - (refused ? 1 : 0)) << which;
+            for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]) << which << " value " << i;
+            if (refused) break;
         }
-        std::string at = "round " + std::to_string(round) + " of " + shown(data);
-        ASSERT_EQ(n, static_cast<int>(want.size()) - (want.size() > 0 && (want.back() < lo || want.back() > hi) ? 1 : 0)) << at;
-        for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]) << at << " value " << i;
         for (int c; (c = getbyte(b)) != EOF;) ASSERT_EQ(getbyte(a), c) << at << ": what follows";
         ASSERT_EQ(getbyte(a), EOF) << at;
         closenums(a);
