@@ -1,4 +1,4 @@
-// Loading and checking the task data, and rotating its cycles.
+// Loading and checking the task data, and replaying steps along its cycles.
 #include "puzzle.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The puzzle state: the arrangement, the cycle table, their loading and one step of the replay.
+// The puzzle state: the arrangement, the cycle table, their loading and the replay of steps.
 #pragma once
 
 #include <cstddef>

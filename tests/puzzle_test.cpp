@@ -99,11 +99,11 @@ TEST(Replay, MatchesStepByStep) {
         const char *what;
         std::string task;
     } tasks[] = {
-        {"short cycles, few slots", withcycles(7, cycles)},
-        {"short cycles, slot numbers above 65535", withcycles(70000, plus({"4 65535 70000 65536 1"}))},
-        {"cycles of 29 to 32 slots", withcycles(40, long32)},
-        {"cycles of 29 to 33 slots", withcycles(40, plus33)},
-        {"one cycle of 16 slots among short ones",
+        {"padded rows, two-byte slot numbers", withcycles(7, cycles)},
+        {"padded rows, slot numbers above 65535", withcycles(70000, plus({"4 65535 70000 65536 1"}))},
+        {"padded rows of the longest width, 32", withcycles(40, long32)},
+        {"rows as read: a cycle of 33 slots is too long to pad", withcycles(40, plus33)},
+        {"rows as read: one cycle of 16 slots among short ones",
          withcycles(20, plus({"16 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5"}))},
     };
     std::mt19937 rng(5);
