@@ -144,49 +144,6 @@ inline void classify16(const unsigned char *s, unsigned &dig, unsigned &ws) {
     ws = static_cast<unsigned>(_mm_movemask_epi8(w));
 }
 
-}  // namespace
-#endif
-
-// Plain blocks, nothing but digits and white space, are the shape of nearly
-// every answer. Their numbers' starts and ends come from bit masks, so
-// finding one number does not wait on parsing the one before.
-void scanblock(numin &f) {
-#ifdef __SSE2__
-    while (f.end - f.cur >= 64) {
-        uint64_t dig = 0, ws = 0;
-        for (int i = 0; i < 4; ++i) {
-            unsigned d, w;
-            classify16(f.cur + 16 * i, d, w);
-            dig |= static_cast<uint64_t>(d) << (16 * i);
-            ws |= static_cast<uint64_t>(w) << (16 * i);
-        }
-        if ((dig | ws) != ~0ULL) return;
-        uint64_t starts = dig & ~(dig << 1), ends = dig & ~(dig >> 1);
-        // A number touching the block's end may go on past it; the
-        // byte-wise reader takes that one.
-        if (dig >> 63) {
-            starts &= ~(1ULL << (63 - __builtin_clzll(starts)));
-            ends &= ~(1ULL << 63);
-        }
-        if (starts != 0) {
-            f.block = f.cur;
-            f.starts = starts;
-            f.ends = ends;
-            f.shortnums = (dig & dig >> 1 & dig >> 2 & dig >> 3 & dig >> 4) == 0;
-            f.valued = false;
-            return;
-        }
-        if (dig != 0) return;
-        f.cur += 64;  // white space only
-    }
-#else
-    (void)f;
-#endif
-}
-
-#ifdef __SSE2__
-namespace {
-
 // x's bytes moved up by one or two places, the top of px (the 16 bytes
 // before x) filling in below: byte i then holds what stood at i - 1 or i - 2.
 inline __m128i after1(__m128i x, __m128i px) { return _mm_or_si128(_mm_slli_si128(x, 1), _mm_srli_si128(px, 15)); }
@@ -250,6 +207,43 @@ bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
 
 }  // namespace
 #endif
+
+// Plain blocks, nothing but digits and white space, are the shape of nearly
+// every answer. Their numbers' starts and ends come from bit masks, so
+// finding one number does not wait on parsing the one before.
+void scanblock(numin &f) {
+#ifdef __SSE2__
+    while (f.end - f.cur >= 64) {
+        uint64_t dig = 0, ws = 0;
+        for (int i = 0; i < 4; ++i) {
+            unsigned d, w;
+            classify16(f.cur + 16 * i, d, w);
+            dig |= static_cast<uint64_t>(d) << (16 * i);
+            ws |= static_cast<uint64_t>(w) << (16 * i);
+        }
+        if ((dig | ws) != ~0ULL) return;
+        uint64_t starts = dig & ~(dig << 1), ends = dig & ~(dig >> 1);
+        // A number touching the block's end may go on past it; the
+        // byte-wise reader takes that one.
+        if (dig >> 63) {
+            starts &= ~(1ULL << (63 - __builtin_clzll(starts)));
+            ends &= ~(1ULL << 63);
+        }
+        if (starts != 0) {
+            f.block = f.cur;
+            f.starts = starts;
+            f.ends = ends;
+            f.shortnums = (dig & dig >> 1 & dig >> 2 & dig >> 3 & dig >> 4) == 0;
+            f.valued = false;
+            return;
+        }
+        if (dig != 0) return;
+        f.cur += 64;  // white space only
+    }
+#else
+    (void)f;
+#endif
+}
 
 int readrange(numin &f, int *out, int count, int lo, int hi) {
     int got = 0;

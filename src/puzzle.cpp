@@ -259,9 +259,10 @@ bool isdistinct(int j) {
     return distinct[j] == once;
 }
 
-// The number of steps from steps[i] on that name the same cycle.
+// The number of steps from steps[i] on that name the same cycle, when
+// steps[i + 1] is already known to be one of them.
 inline int runat(const int *steps, int i) {
-    int r = 1;
+    int r = 2;
     while (steps[i + r] == steps[i]) ++r;
     return r;
 }
