@@ -27,6 +27,7 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     f.fd = fd;
     f.own = own;
     f.eof = fd < 0;
+    f.failed = false;
     f.cap = cap;
     f.file = nullptr;
     f.starts = 0;
@@ -49,12 +50,14 @@ ssize_t fill(numin &f) {
     f.cur = f.buf;
     f.end = f.buf + (got > 0 ? got : 0);
     f.eof = got <= 0;
+    if (got < 0) f.failed = true;
     marksentinel(f);
     return got;
 }
 
 // Called only when every byte of the buffer has been used, so nothing has to
-// be kept. False at the end of the file; a read error counts as the end.
+// be kept. False at the end of the file, and after a read error, which
+// readfailed then reports.
 bool refill(numin &f) {
     f.starts = 0;
     return !f.eof && fill(f) > 0;
@@ -292,6 +295,8 @@ int getbyte(numin &f) {
     if (c >= 0) ++f.cur;
     return c;
 }
+
+bool readfailed(const numin &f) { return f.failed; }
 
 void closenums(numin &f) {
     if (f.own && f.fd >= 0) close(f.fd);

@@ -8,7 +8,7 @@
 // Bytes read from a file at a time. Small enough that the buffer stays in the
 // second-level cache beside the puzzle tables: a 4 MB answer is judged 7%
 // faster than with 256 KiB, and memory stays at the tables plus well under 1 MiB.
-const size_t readbuffer = 64 * 1024;
+inline constexpr size_t readbuffer = 64 * 1024;
 
 // One input file read as a sequence of "%d" numbers. The fields belong to the
 // reader; callers only pass the stream to the functions below.
@@ -16,6 +16,7 @@ struct numin {
     int fd;              // -1 for an in-memory stream
     bool own;            // fd was opened here and is closed by closenums
     bool eof;            // the source has nothing more to give
+    bool failed;         // a read failed: what was left of the file is unknown
     unsigned char *buf;  // cap bytes of data, then room for the NUL sentinel at *end and 8 zero bytes
     unsigned char *cur;
     unsigned char *end;
@@ -59,6 +60,11 @@ int readrange(numin &f, int *out, int count, int lo, int hi);
 
 // Takes the next byte as fgetc does: the byte, or EOF at the end.
 int getbyte(numin &f);
+
+// True once a read of the file has failed (a directory, a closed descriptor,
+// a disk error). The reader then sees the end of the file there, so a number
+// read or refused after it proves nothing: callers judge the file unreadable.
+bool readfailed(const numin &f);
 
 void closenums(numin &f);
 

@@ -58,6 +58,8 @@ int readrange(numin &f, int *out, int count, int lo, int hi) {
 
 int getbyte(numin &f) { return std::fgetc(fileof(f)); }
 
+bool readfailed(const numin &f) { return std::ferror(static_cast<FILE *>(f.file)) != 0; }
+
 void closenums(numin &f) {
     if (f.own) std::fclose(fileof(f));
     std::free(f.buf);

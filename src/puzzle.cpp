@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "grow.h"
 #include "numread.h"
 
 int n = 0;
@@ -33,21 +34,6 @@ int *seen = nullptr;  // seen[x] == j once cycle j has been found to name slot x
 bool planned = false;
 void *padded = nullptr;
 void (*replaypadded)(const int *steps, int count) = nullptr;
-
-// Grows a table to hold at least need entries. The tables grow as the file
-// is read, never from a count the file merely claims, so a broken file costs
-// memory in proportion to its own size.
-template <typename T>
-bool grow(T *&t, size_t &cap, size_t need) {
-    if (need <= cap) return true;
-    size_t want = cap < 1024 ? 1024 : cap * 2;
-    if (want < need) want = need;
-    void *q = std::realloc(t, want * sizeof(T));
-    if (q == nullptr) return false;
-    t = static_cast<T *>(q);
-    cap = want;
-    return true;
-}
 
 bool pushslot(int x) {
     if (!grow(cyc, cyccap, cycused + 1)) return false;
@@ -208,6 +194,12 @@ bool readin(const char *path, outcome &o) {
         return false;
     }
     bool ok = loadpuzzle(f, o);
+    // A failed read ends the file early in the reader's eyes: the data may
+    // have gone on, so it was not read, whatever the loader made of it.
+    if (readfailed(f)) {
+        o = settle(o_notask);
+        ok = false;
+    }
     closenums(f);
     return ok;
 }

@@ -21,8 +21,10 @@ bool readparam(const char *path, outcome &o) {
         return false;
     }
     loadparam(f);
+    bool ok = !readfailed(f);  // the file may have gone on past a failed read
+    if (!ok) o = settle(o_noparam);
     closenums(f);
-    return true;
+    return ok;
 }
 
 int ladder(int k) {

@@ -9,7 +9,7 @@ extern int m2;  // highest step count that scores 5
 extern int m3;  // highest step count that scores 3
 
 // Loads the thresholds from the parameter file. False, with o set, when the
-// file cannot be opened; thresholds the file does not give stay 0.
+// file cannot be opened or read; thresholds the file does not give stay 0.
 bool readparam(const char *path, outcome &o);
 
 // The same from a stream that is already open.

@@ -1,39 +1,80 @@
-// Input validator for problem setters: strict checks of task data on standard input, in the ICPC format's sense.
+// Input validator for problem setters: task data on standard input checked strictly, layout included, in the ICPC format's sense.
+#include <climits>
+#include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 #include "check.h"
+#include "grow.h"
 #include "numread.h"
-#include "puzzle.h"
 #include "verdict.h"
 
 namespace {
 
 const char usage[] =
-    "usage: validate-task [ARGS...] < TASKFILE\n"
-    "Exit status 42 when the task data is valid: a permutation of 1..n, cycles of\n"
-    "length at least 1 naming slots inside 1..n, every number a plain decimal with\n"
-    "no plus sign or leading zero, and nothing but white space after the last slot\n"
-    "number of cycle m. Otherwise exit status 43 and the reason on standard output.\n";
+    "usage: validate-task [FLAG...] < TASKFILE\n"
+    "Exit status 42 when the task data is valid; 43, with the first fault and its line on\n"
+    "standard output, when not; 2 for a flag it does not know.\n"
+    "Valid: line 1 holds n and m; line 2 the n list numbers, a permutation of 1..n (an\n"
+    "empty line when n is 0); then one line per cycle: its length L of at least 1 and its\n"
+    "L slots, each inside 1..n. Numbers are plain decimals (no sign, no leading zero, at\n"
+    "most 2147483647) with one space between two, every line ends in a line break (\\n),\n"
+    "and nothing follows the last.\n"
+    "Flags: n LO HI, m LO HI, length LO HI (every cycle's): bounds, inclusive;\n"
+    "distinct: no cycle names a slot twice; unsorted: the slots are not in order already.\n";
 
-const int valid = 42, invalid = 43;
+const int valid = 42, invalid = 43, badcall = 2;
 
-std::string readall(int fd) {
-    std::string s;
-    char buf[1 << 16];
-    ssize_t got;
-    while ((got = read(fd, buf, sizeof buf)) > 0) s.append(buf, static_cast<size_t>(got));
-    return s;
+struct bounds {
+    int lo = 0, hi = INT_MAX;
+};
+
+// What the flags ask beyond the data model.
+struct rules {
+    bounds n, m, len;
+    bool norepeats = false;  // no cycle names a slot twice
+    bool notsorted = false;  // the slots are not in order before any step
+};
+
+// The file, a byte at a time, with the line each byte stands on.
+struct source {
+    numin f;
+    int c;     // the next byte, EOF at the end
+    int line;  // the line c stands on
+};
+
+void advance(source &s) {
+    if (s.c == '\n') ++s.line;
+    s.c = getbyte(s.f);
+}
+
+// The first fault, "line N: " and what is wrong; empty while there is none.
+std::string why;
+
+bool refuse(const source &s, const char *format, ...) {
+    char text[verdictmax];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    why = "line " + std::to_string(s.line) + ": " + text;
+    return false;
+}
+
+// A rule of the data model, worded as the checker words it.
+bool refuse(const source &s, const outcome &o) {
+    char text[verdictmax];
+    faulttext(o, text, sizeof text);
+    return refuse(s, "%s", text);
 }
 
 // A token as it can be shown in a message: printable, and not too long.
-std::string shown(const std::string &t) {
+std::string shown(const std::string &t, bool cut) {
     std::string s;
-    for (size_t i = 0; i < t.size() && i < 24; ++i) {
-        unsigned char c = static_cast<unsigned char>(t[i]);
+    for (unsigned char c : t) {
         if (c >= 32 && c < 127) {
             s += static_cast<char>(c);
         } else {
@@ -42,80 +83,199 @@ std::string shown(const std::string &t) {
             s += hex;
         }
     }
-    return t.size() > 24 ? s + "..." : s;
+    return cut ? s + "..." : s;
 }
 
-// "0", or an optional minus and digits without a leading zero, inside the
-// 32-bit range.
-bool plain(const std::string &t) {
-    size_t d = t[0] == '-' ? 1 : 0;
-    if (d == t.size() || t[d] < '0' || t[d] > '9') return false;
-    if (t[d] == '0') return t == "0";
-    long long v = 0;
-    for (size_t i = d; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') return false;
-        v = v * 10 + (t[i] - '0');
-        if (v > 2147483648LL) return false;
+// Reads the number at position k (from 0) of a line, after the single
+// space that must come before all but the first; missing says what is due.
+bool readnumber(source &s, int k, int &v, const outcome &missing) {
+    if (k > 0) {
+        if (s.c == ' ') advance(s);
+        else if (s.c != '\n' && s.c != EOF) return refuse(s, "numbers are separated by a single space.");
     }
-    return d == 1 || v <= 2147483647LL;
+    if (s.c == '\n' || s.c == EOF) return refuse(s, missing);
+    if (numfast::isws(static_cast<unsigned char>(s.c)))
+        return refuse(s, k == 0 ? "the line begins with white space." : "numbers are separated by a single space.");
+    // The token runs to the next white space; only its first bytes are kept
+    // for the message, so a token of any length costs nothing.
+    const size_t keep = 24;
+    std::string t;
+    bool cut = false, plain = true;
+    long long x = 0;
+    for (; s.c != EOF && !numfast::isws(static_cast<unsigned char>(s.c)); advance(s)) {
+        if (t.size() < keep) t += static_cast<char>(s.c);
+        else cut = true;
+        plain = plain && numfast::isdig(static_cast<unsigned char>(s.c)) && x <= INT_MAX;
+        if (plain) x = x * 10 + (s.c - '0');
+    }
+    plain = plain && x <= INT_MAX && (t[0] != '0' || t.size() == 1);
+    if (!plain) return refuse(s, "\"%s\" is not a plain decimal number.", shown(t, cut).c_str());
+    v = static_cast<int>(x);
+    return true;
 }
 
-struct token {
-    std::string text;
-    int line;
+// The line break that must follow the last number of a line of count numbers.
+bool endline(source &s, int count) {
+    if (s.c == '\n') {
+        advance(s);
+        return true;
+    }
+    if (s.c == EOF) return refuse(s, "the file ends without a line break.");
+    if (s.c == '\r') {
+        advance(s);
+        if (s.c == '\n') return refuse(s, "a carriage return before the line break; lines end in \\n alone.");
+    }
+    while (s.c != '\n' && s.c != EOF && numfast::isws(static_cast<unsigned char>(s.c))) advance(s);
+    if (s.c == '\n' || s.c == EOF) return refuse(s, "white space at the end of the line.");
+    return refuse(s, "the line goes on after its %d numbers.", count);
+}
+
+bool inbounds(const source &s, const char *what, int v, const bounds &b) {
+    if (v >= b.lo && v <= b.hi) return true;
+    return refuse(s, "%s is %d, outside %d..%d.", what, v, b.lo, b.hi);
+}
+
+// One bit per slot: after the list, set for every slot it names. A cycle
+// clears the bits of its slots and sets them again at its end, so a clear
+// bit meets a slot named twice. It grows with the largest slot seen, not
+// with the n the header claims.
+struct slotset {
+    uint64_t *word = nullptr;
+    size_t words = 0;
 };
 
-// Every white-space separated token, with its line.
-std::vector<token> tokens(const std::string &s) {
-    std::vector<token> out;
-    int line = 1;
-    for (size_t i = 0; i < s.size();) {
-        if (numfast::isws(static_cast<unsigned char>(s[i]))) {
-            line += s[i++] == '\n';
-            continue;
+bool has(const slotset &b, int x) { return (b.word[x >> 6] >> (x & 63)) & 1; }
+void flip(slotset &b, int x) { b.word[x >> 6] ^= 1ULL << (x & 63); }
+
+bool makeroom(slotset &b, int x) {
+    size_t had = b.words;
+    if (!grow(b.word, b.words, (static_cast<size_t>(x) >> 6) + 1)) return false;
+    std::memset(b.word + had, 0, (b.words - had) * sizeof *b.word);
+    return true;
+}
+
+struct puzzlelines {
+    int n = 0, m = 0;
+    slotset named;
+    int *held = nullptr;  // the list so far, or the current cycle's slots
+    size_t heldcap = 0;
+};
+
+bool keep(puzzlelines &pz, size_t at, int x) {
+    if (!grow(pz.held, pz.heldcap, at + 1)) return false;
+    pz.held[at] = x;
+    return true;
+}
+
+bool readheader(source &s, const rules &r, puzzlelines &pz) {
+    const outcome missing = taskbroken(f_header);
+    return readnumber(s, 0, pz.n, missing) && inbounds(s, "n", pz.n, r.n) && readnumber(s, 1, pz.m, missing) &&
+           inbounds(s, "m", pz.m, r.m) && endline(s, 2);
+}
+
+bool readlist(source &s, const rules &r, puzzlelines &pz) {
+    if (pz.n == 0 && s.c == EOF) return refuse(s, "missing; it is an empty line when n is 0.");
+    bool sorted = true;
+    for (int i = 1; i <= pz.n; ++i) {
+        int x;
+        if (!readnumber(s, i - 1, x, taskbroken(f_listend, i, pz.n))) return false;
+        if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_listrange, i, x, pz.n));
+        if (!makeroom(pz.named, x) || !keep(pz, static_cast<size_t>(i) - 1, x))
+            return refuse(s, taskbroken(f_nbig, pz.n));
+        if (has(pz.named, x)) {
+            int j = 1;
+            while (pz.held[j - 1] != x) ++j;
+            return refuse(s, taskbroken(f_listtwice, j, i, x));
         }
-        size_t j = i;
-        while (j < s.size() && !numfast::isws(static_cast<unsigned char>(s[j]))) ++j;
-        out.push_back({s.substr(i, j - i), line});
-        i = j;
+        flip(pz.named, x);
+        sorted = sorted && x == i;
     }
-    return out;
+    if (r.notsorted && sorted) return refuse(s, "the slots are in order already.");
+    return endline(s, pz.n);
 }
 
-int refuse(const std::string &why) {
-    std::printf("%s\n", why.c_str());
-    return invalid;
+bool readcycle(source &s, const rules &r, puzzlelines &pz, int j) {
+    int len;
+    if (!readnumber(s, 0, len, taskbroken(f_lenend, j))) return false;
+    if (len < 1) return refuse(s, taskbroken(f_lenlow, j, len));
+    if (len < r.len.lo || len > r.len.hi)
+        return refuse(s, "cycle %d has length %d, outside %d..%d.", j, len, r.len.lo, r.len.hi);
+    for (int k = 1; k <= len; ++k) {
+        int x;
+        if (!readnumber(s, k, x, taskbroken(f_slotend, k, j))) return false;
+        if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_slotrange, j, x, pz.n));
+        if (!r.norepeats) continue;
+        if (!has(pz.named, x)) return refuse(s, "cycle %d names slot %d twice.", j, x);
+        if (!keep(pz, static_cast<size_t>(k) - 1, x)) return refuse(s, taskbroken(f_nomem, j));
+        flip(pz.named, x);
+    }
+    // The slots cleared for this cycle, all distinct, are set again for the next.
+    if (r.norepeats)
+        for (int k = 0; k < len; ++k) flip(pz.named, pz.held[k]);
+    return endline(s, len + 1);
 }
 
-int validate(const std::string &data) {
-    std::vector<token> toks = tokens(data);
-    for (const token &t : toks)
-        if (!plain(t.text))
-            return refuse("line " + std::to_string(t.line) + ": \"" + shown(t.text) + "\" is not a plain decimal number.");
-    // Every token is now a number as the checker reads it, so its own loader
-    // decides the rest.
-    numin f;
-    memnums(f, data.data(), data.size());
-    outcome o;
-    bool ok = loadpuzzle(f, o);
-    closenums(f);
-    if (!ok) {
-        char line[verdictmax];
-        verdictline(o, line, sizeof line);
-        return refuse(line);
+bool readtask(source &s, const rules &r) {
+    puzzlelines pz;
+    bool ok = readheader(s, r, pz) && readlist(s, r, pz);
+    for (int j = 1; ok && j <= pz.m; ++j) ok = readcycle(s, r, pz, j);
+    if (ok && s.c != EOF) ok = refuse(s, "the file goes on after its last line.");
+    std::free(pz.named.word);
+    std::free(pz.held);
+    return ok;
+}
+
+bool readbounds(int argc, char **argv, int &i, bounds &b) {
+    if (i + 2 >= argc) return false;
+    char *end1, *end2;
+    long lo = std::strtol(argv[i + 1], &end1, 10), hi = std::strtol(argv[i + 2], &end2, 10);
+    if (*argv[i + 1] == '\0' || *end1 != '\0' || *argv[i + 2] == '\0' || *end2 != '\0') return false;
+    b.lo = static_cast<int>(lo < INT_MIN ? INT_MIN : lo > INT_MAX ? INT_MAX : lo);
+    b.hi = static_cast<int>(hi < INT_MIN ? INT_MIN : hi > INT_MAX ? INT_MAX : hi);
+    i += 2;
+    return true;
+}
+
+// The ICPC format's input_validator_flags. Empty when sound, else what is wrong.
+std::string readflags(int argc, char **argv, rules &r) {
+    for (int i = 1; i < argc; ++i) {
+        const char *a = argv[i];
+        bool ok = true;
+        if (std::strcmp(a, "n") == 0) ok = readbounds(argc, argv, i, r.n);
+        else if (std::strcmp(a, "m") == 0) ok = readbounds(argc, argv, i, r.m);
+        else if (std::strcmp(a, "length") == 0) ok = readbounds(argc, argv, i, r.len);
+        else if (std::strcmp(a, "distinct") == 0) r.norepeats = true;
+        else if (std::strcmp(a, "unsorted") == 0) r.notsorted = true;
+        else return std::string("validate-task: unknown flag \"") + a + "\"";
+        if (!ok) return std::string("validate-task: the flag ") + a + " takes two whole numbers, LO and HI";
     }
-    size_t used = 2 + static_cast<size_t>(n) + static_cast<size_t>(m);
-    for (int j = 1; j <= m; ++j) used += static_cast<size_t>(cyc[rv[j]]);
-    if (toks.size() > used)
-        return refuse("line " + std::to_string(toks[used].line) + ": \"" + shown(toks[used].text) +
-                      "\" follows the last slot number of cycle m.");
-    return valid;
+    return "";
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    int status = checkargs(argc, argv, 0, usage, 2);
+    int status = checkargs(argc, argv, 0, usage, badcall);
     if (status >= 0) return status;
-    return validate(readall(0));
+    rules r;
+    std::string bad = readflags(argc, argv, r);
+    if (!bad.empty()) {
+        std::fprintf(stderr, "%s\n%s", bad.c_str(), usage);
+        return badcall;
+    }
+    source s;
+    fdnums(s.f, 0);
+    s.line = 1;
+    s.c = getbyte(s.f);
+    bool ok = readtask(s, r);
+    bool unread = readfailed(s.f);
+    closenums(s.f);
+    // A failed read is no end of the file: nothing can be said of the data.
+    if (unread) {
+        std::fputs("validate-task: standard input cannot be read\n", stderr);
+        return badcall;
+    }
+    if (ok) return valid;
+    std::printf("%s\n", why.c_str());
+    return invalid;
 }
