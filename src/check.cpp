@@ -2,6 +2,7 @@
 #include "check.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "puzzle.h"
@@ -41,14 +42,89 @@ outcome judge(numin &out) {
     return o;
 }
 
+void judgeout(numin &f, outcome &o) {
+    o = judge(f);
+    // A failed read looks like the end of the file to the reader; whatever
+    // the steps before it came to, the answer was not read.
+    if (readfailed(f)) o = settle(o_nooutput);
+}
+
 void processout(const char *path, outcome &o) {
     numin f;
     if (!opennums(f, path)) {
         o = settle(o_nooutput);
         return;
     }
-    o = judge(f);
+    judgeout(f, o);
     closenums(f);
+}
+
+namespace {
+
+// The three thresholds, or nothing, after the jury answer's steps: false
+// for anything else.
+bool readtail(numin &f, int k) {
+    int t[3], got = 0, v, r;
+    while ((r = readnum(f, v)) == 1) {
+        if (got < 3) t[got] = v;
+        ++got;
+    }
+    if (r == 0 || (got != 0 && got != 3)) return false;
+    if (got == 3) {
+        m1 = t[0];
+        m2 = t[1];
+        m3 = t[2];
+    } else {
+        // A count of 0 or less replays nothing: the jury took no steps. At
+        // most the step limit, so three times it fits.
+        if (k < 0) k = 0;
+        m1 = k;
+        m2 = 2 * k;
+        m3 = 3 * k;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool loadanswer(numin &f, outcome &o) {
+    // The jury answer is replayed on the puzzle itself, so the arrangement
+    // as loaded is kept for the team's answer to start from.
+    const size_t bytes = (static_cast<size_t>(n) + 1) * sizeof(int);
+    int *start = static_cast<int *>(std::malloc(bytes));
+    if (start == nullptr) {
+        o = taskbroken(f_nbig, n);
+        return false;
+    }
+    std::memcpy(start, p, bytes);
+    outcome j = judge(f);
+    bool ok = j.kind == o_right;
+    if (!ok) {
+        o = j;
+        o.jury = true;
+    } else if (!readtail(f, j.a)) {
+        ok = false;
+        o = settle(o_badtail);
+        o.jury = true;
+    }
+    if (readfailed(f)) {
+        ok = false;
+        o = settle(o_noanswer);
+    }
+    std::memcpy(p, start, bytes);
+    std::free(start);
+    return ok;
+}
+
+bool readanswer(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_noanswer);
+        return false;
+    }
+    bool ok = loadanswer(f, o);
+    closenums(f);
+    return ok;
 }
 
 int checkargs(int argc, char **argv, int need, const char *usage, int badstatus) {

@@ -5,15 +5,30 @@
 #include "verdict.h"
 
 // No answer may take more steps than this.
-const int steplimit = 1000000;
+inline constexpr int steplimit = 1000000;
 
 // Reads the step count and the steps from an opened output stream, replays
 // them, and says what they come to. Needs the puzzle and the thresholds loaded.
 outcome judge(numin &out);
 
+// Judges an opened output stream; o says "Output file not found." when it
+// cannot be read.
+void judgeout(numin &f, outcome &o);
+
 // Opens the output file and judges it; o says "Output file not found." when
 // it cannot be opened or read.
 void processout(const char *path, outcome &o);
+
+// The judges' answer file: a jury answer in the output file's form, then
+// optionally the thresholds m1 m2 m3. The jury answer is judged by the same
+// rules and must be accepted; the thresholds are the three numbers after its
+// steps, or else K, 2K and 3K from its own step count K. The arrangement is
+// left as loaded. False, with o set, when the file cannot be read, the jury
+// answer is not accepted or its steps are followed by anything else.
+bool readanswer(const char *path, outcome &o);
+
+// The same from a stream that is already open.
+bool loadanswer(numin &f, outcome &o);
 
 // What every front end does first with its command line: a lone -h or --help
 // prints usage on standard output (status 0); fewer than need arguments print

@@ -9,7 +9,9 @@
 namespace {
 
 const char usage[] =
-    "usage: checker-cms TASKFILE PARAMFILE OUTPUT\n"
+    "usage: checker-cms TASKFILE ANSWERFILE OUTPUT\n"
+    "ANSWERFILE holds a jury answer, judged first by the same rules, then optionally the\n"
+    "thresholds M1 M2 M3; else they are K, 2K and 3K from the jury answer's K steps.\n"
     "Prints the outcome, score / 10 from 0.0 to 1.0, on standard output and the verdict\n"
     "line on standard error. Exit status 1, with the message on standard error, when the\n"
     "jury's files are broken, so that the evaluation fails instead of scoring 0.\n";
@@ -33,8 +35,7 @@ int main(int argc, char **argv) {
     int status = checkargs(argc, argv, 3, usage, 2);
     if (status >= 0) return status;
     outcome o;
-    // CMS passes the input, the correct output and the contestant's output;
-    // the parameter file stands as the correct output.
-    if (readin(argv[1], o) && readparam(argv[2], o)) processout(argv[3], o);
+    // CMS passes the input, the correct output and the contestant's output.
+    if (readin(argv[1], o) && readanswer(argv[2], o)) processout(argv[3], o);
     return report(o);
 }

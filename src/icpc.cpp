@@ -1,5 +1,8 @@
 // The checker as an output validator of the ICPC problem package format (Kattis problemtools, DOMjudge).
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -14,40 +17,82 @@
 namespace {
 
 const char usage[] =
-    "usage: checker-icpc TASKFILE PARAMFILE FEEDBACK_DIR [ARGS...] < OUTPUT\n"
-    "Judges the answer on standard input. Exit status 42: accepted, its score (10, 5, 3\n"
-    "or 1) in FEEDBACK_DIR/score.txt; 43: rejected; 1: the jury's files are broken.\n"
-    "The verdict line goes to FEEDBACK_DIR/judgemessage.txt. Further arguments are ignored.\n";
+    "usage: checker-icpc TASKFILE ANSWERFILE FEEDBACK_DIR [thresholds M1 M2 M3] < OUTPUT\n"
+    "Judges the team's answer on standard input. ANSWERFILE holds a jury answer, judged\n"
+    "first by the same rules, then optionally the thresholds M1 M2 M3; else they are\n"
+    "K, 2K and 3K from the jury answer's K steps. The flag thresholds overrides both.\n"
+    "Exit status 42: accepted, its score (10, 5, 3 or 1) in FEEDBACK_DIR/score.txt;\n"
+    "43: rejected; 1: judge error (the jury's files, a flag, the feedback directory).\n"
+    "The verdict line goes to FEEDBACK_DIR/judgemessage.txt.\n";
 
 // The format's exit codes; any other status is a judge error.
 const int accepted = 42, rejected = 43, judgeerror = 1;
 
 bool writefeedback(const char *dir, const char *name, const std::string &text) {
     std::string path = dir;
-    if (path.empty() || path.back() != '/') path += '/';
+    if (path.back() != '/') path += '/';
     path += name;
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd;
+    do fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    while (fd < 0 && errno == EINTR);
     if (fd < 0) return false;
     bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     return close(fd) == 0 && ok;
 }
 
-// Every outcome leaves through here. Standard output stays untouched: in
-// interactive use it would reach the submission.
+// A judge error: the message goes to standard error and, where it can, to
+// the judge's message file.
+int judgefault(const char *dir, const std::string &why) {
+    if (dir != nullptr) writefeedback(dir, "judgemessage.txt", why + "\n");
+    std::fprintf(stderr, "%s\n", why.c_str());
+    return judgeerror;
+}
+
+// Every judged outcome leaves through here. Standard output stays untouched:
+// in interactive use it would reach the submission.
 int report(const outcome &o, const char *dir) {
     char line[verdictmax];
     verdictline(o, line, sizeof line);
+    if (juryfault(o)) return judgefault(dir, line);
     bool written = writefeedback(dir, "judgemessage.txt", std::string(line) + "\n");
     if (o.kind == o_right) written = written && writefeedback(dir, "score.txt", std::to_string(o.score) + "\n");
-    if (!written) {
-        std::fprintf(stderr, "checker-icpc: cannot write to the feedback directory %s\n", dir);
-        return judgeerror;
-    }
-    if (juryfault(o)) {
-        std::fprintf(stderr, "%s\n", line);
-        return judgeerror;
-    }
+    if (!written) return judgefault(nullptr, std::string("checker-icpc: cannot write to the feedback directory ") + dir);
     return o.kind == o_right ? accepted : rejected;
+}
+
+// A whole number in the 32-bit range, with nothing else in the argument.
+bool wholenumber(const char *s, int &v) {
+    char *end;
+    errno = 0;
+    long x = std::strtol(s, &end, 10);
+    if (*s == '\0' || *end != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
+    v = static_cast<int>(x);
+    return true;
+}
+
+// The validator flags, as problem.yaml's validator_flags and testdata.yaml's
+// output_validator_flags give them. Empty when they are sound, else what is wrong.
+std::string readflags(int count, char **flag, bool &given, int t[3]) {
+    given = false;
+    for (int i = 0; i < count; i += 4) {
+        if (std::strcmp(flag[i], "thresholds") != 0)
+            return std::string("checker-icpc: unknown validator flag \"") + flag[i] + "\"; the one flag is thresholds M1 M2 M3";
+        if (i + 3 >= count || !wholenumber(flag[i + 1], t[0]) || !wholenumber(flag[i + 2], t[1]) ||
+            !wholenumber(flag[i + 3], t[2]))
+            return "checker-icpc: the flag thresholds takes three whole numbers, as in thresholds 10 20 30";
+        given = true;
+    }
+    return "";
+}
+
+// The team's answer comes on standard input. If that cannot be read, the
+// judge failed to hand it over: no fault of the team's.
+void judgeinput(outcome &o) {
+    numin f;
+    fdnums(f, 0);
+    judgeout(f, o);
+    if (o.kind == o_nooutput) o = settle(o_noinput);
+    closenums(f);
 }
 
 }  // namespace
@@ -55,13 +100,21 @@ int report(const outcome &o, const char *dir) {
 int main(int argc, char **argv) {
     int status = checkargs(argc, argv, 3, usage, 2);
     if (status >= 0) return status;
+    const char *dir = argv[3];
+    // An empty path would put the feedback files in the root directory.
+    if (*dir == '\0') return judgefault(nullptr, "checker-icpc: the feedback directory is an empty path");
+    bool given;
+    int t[3];
+    std::string bad = readflags(argc - 4, argv + 4, given, t);
+    if (!bad.empty()) return judgefault(dir, bad);
     outcome o;
-    // The parameter file is the test case's answer file.
-    if (readin(argv[1], o) && readparam(argv[2], o)) {
-        numin f;
-        fdnums(f, 0);
-        o = judge(f);
-        closenums(f);
+    if (readin(argv[1], o) && readanswer(argv[2], o)) {
+        if (given) {
+            m1 = t[0];
+            m2 = t[1];
+            m3 = t[2];
+        }
+        judgeinput(o);
     }
-    return report(o, argv[3]);
+    return report(o, dir);
 }

@@ -33,7 +33,7 @@ void rotatecycle(int j);
 
 // Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
 // replaypad entries from steps[count] on must exist: they are overwritten.
-const int replaypad = 9;
+inline constexpr int replaypad = 9;
 void replay(int *steps, int count);
 
 // True when slot k holds k for every k in 1..n.

@@ -1,60 +1,140 @@
-// The checker under the exit-code protocol of testlib-style checkers (Polygon and the judges that run them).
+// The checker as a testlib checker (Polygon, Codeforces and the judges that run them): testlib's command line, verdicts, exit codes and result files.
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "check.h"
+#include "numread.h"
 #include "puzzle.h"
-#include "score.h"
 #include "verdict.h"
 
 namespace {
 
 const char usage[] =
-    "usage: checker-testlib TASKFILE OUTPUT PARAMFILE [RESULTFILE]\n"
-    "Exit status 0 (ok): score 10; 7 (points): score 5, 3 or 1, the points being\n"
-    "score / 10; 1 (wrong answer): rejected; 3 (fail): the jury's files are broken.\n"
-    "The message goes to standard error, and to RESULTFILE when one is given.\n";
+    "usage: checker-testlib [--testset SET] [--group GROUP] TASKFILE OUTPUT ANSWERFILE [RESULTFILE [-appes]]\n"
+    "ANSWERFILE holds a jury answer, judged first by the same rules, then optionally the\n"
+    "thresholds M1 M2 M3; else they are K, 2K and 3K from the jury answer's K steps.\n"
+    "As a testlib checker: exit 0 ok (score 10); 7 points 5, 3 or 1; 1 wrong answer;\n"
+    "2 wrong output format (no output file); 3 FAIL (the jury's files, the command line).\n"
+    "The verdict and message go to standard error, or to RESULTFILE (as XML with -appes).\n";
 
-// The protocol's exit codes.
-const int ok = 0, wronganswer = 1, fail = 3, points = 7;
-
-// Every outcome leaves through here: the protocol's word for the verdict,
-// the points for a partial score, then the verdict line.
-int report(const outcome &o, const char *resultfile) {
-    char line[verdictmax], message[verdictmax + 32];
-    verdictline(o, line, sizeof line);
+// testlib's verdicts: the word it writes before the message, the outcome of
+// an -appes result file and the exit code.
+struct verdict {
+    const char *word, *outcome;
     int status;
-    if (juryfault(o)) {
-        status = fail;
-        std::snprintf(message, sizeof message, "FAIL %s\n", line);
-    } else if (o.kind != o_right) {
-        status = wronganswer;
-        std::snprintf(message, sizeof message, "wrong answer %s\n", line);
-    } else if (o.score == 10) {
-        status = ok;
-        std::snprintf(message, sizeof message, "ok %s\n", line);
-    } else {
-        status = points;
-        std::snprintf(message, sizeof message, "points %.1f %s\n", o.score / 10.0, line);
+};
+const verdict ok = {"ok", "accepted", 0}, wronganswer = {"wrong answer", "wrong-answer", 1},
+              wrongformat = {"wrong output format", "presentation-error", 2}, fail = {"FAIL", "fail", 3},
+              points = {"points", "points", 7};
+
+struct call {
+    const char *task, *output, *answer;
+    const char *result;  // nullptr: the message goes to standard error
+    bool appes;
+};
+
+// The result file's text with -appes: the message inside testlib's XML, its
+// markup characters escaped and control characters shown as dots.
+std::string appes(const verdict &v, int score, const std::string &message) {
+    std::string s = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
+    s += v.outcome;
+    s += '"';
+    if (&v == &points) s += " points = \"" + std::to_string(score) + ".0\"";
+    s += '>';
+    for (char ch : message) {
+        if (ch == '&') s += "&amp;";
+        else if (ch == '<') s += "&lt;";
+        else if (ch == '>') s += "&gt;";
+        else if (ch == '"') s += "&quot;";
+        else if (ch >= 0 && ch <= 31) s += '.';
+        else s += ch;
     }
-    std::fputs(message, stderr);
-    if (resultfile != nullptr) {
-        FILE *f = std::fopen(resultfile, "w");
-        if (f == nullptr || std::fputs(message, f) < 0 || std::fclose(f) != 0) {
-            std::fprintf(stderr, "FAIL cannot write %s\n", resultfile);
-            return fail;
+    return s + "</result>\n";
+}
+
+// Every outcome leaves through here, as testlib's quit writes it: the word
+// and the message on standard error, or the message alone in the result
+// file and a pointer to it on standard error.
+int quit(const verdict &v, const std::string &message, const call &c, int score = 0) {
+    if (c.result == nullptr) {
+        std::fprintf(stderr, "%s %s\n", v.word, message.c_str());
+        return v.status;
+    }
+    std::string text = c.appes ? appes(v, score, message) : message;
+    FILE *f = std::fopen(c.result, "w");
+    bool written = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f != nullptr && std::fclose(f) != 0) written = false;
+    if (!written) return quit(fail, "Can not write to the result file", call{});
+    std::fputs("\nSee file to check exit message\n", stderr);
+    return v.status;
+}
+
+int report(const outcome &o, const call &c) {
+    // A missing file is told as testlib tells it, with the path.
+    if (o.kind == o_nooutput) return quit(wrongformat, std::string("Output file not found: \"") + c.output + "\"", c);
+    if (o.kind == o_noanswer) return quit(fail, std::string("Answer file not found: \"") + c.answer + "\"", c);
+    char line[verdictmax];
+    verdictline(o, line, sizeof line);
+    if (juryfault(o)) return quit(fail, line, c);
+    if (o.kind != o_right) return quit(wronganswer, line, c);
+    if (o.score == 10) return quit(ok, line, c);
+    // Polygon takes testlib's points as given: 5, 3 or 1 out of 10.
+    return quit(points, std::to_string(o.score) + " " + line, c, o.score);
+}
+
+// Reads the command line as testlib does: --testset and --group, with their
+// values, may stand anywhere and are taken out; then three to five
+// arguments. Empty when it is sound, else testlib's message.
+std::string readcall(int argc, char **argv, call &c) {
+    std::vector<const char *> args;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--testset") == 0) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                return "Expected non-empty testset after --testset command line parameter";
+            ++i;
+        } else if (std::strcmp(argv[i], "--group") == 0) {
+            if (i + 1 >= argc) return "Expected group after --group command line parameter";
+            ++i;
+        } else {
+            args.push_back(argv[i]);
         }
     }
-    return status;
+    const std::string runwith = "Program must be run with the following arguments: ";
+    if (args.size() < 3 || args.size() > 5)
+        return runwith +
+               "[--testset testset] [--group group] <input-file> <output-file> <answer-file> "
+               "[<report-file> [<-appes>]]\nUse \"--help\" to get help information";
+    if (args.size() == 5 && std::strcmp(args[4], "-appes") != 0 && std::strcmp(args[4], "-APPES") != 0)
+        return runwith + "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]";
+    c = {args[0], args[1], args[2], args.size() > 3 ? args[3] : nullptr, args.size() == 5};
+    return "";
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    int status = checkargs(argc, argv, 3, usage, fail);
+    int status = checkargs(argc, argv, 0, usage, fail.status);
     if (status >= 0) return status;
+    call c{};
+    std::string bad = readcall(argc, argv, c);
+    if (!bad.empty()) return quit(fail, bad, call{});
+    // testlib opens the output file, then the answer file, before the
+    // checker reads anything: a missing output is the team's, even when
+    // the jury's files are broken too.
+    numin out, ans;
     outcome o;
-    // testlib's order: input, the contestant's output, the answer; the
-    // parameter file stands as the answer.
-    if (readin(argv[1], o) && readparam(argv[3], o)) processout(argv[2], o);
-    return report(o, argc > 4 ? argv[4] : nullptr);
+    if (!opennums(out, c.output)) {
+        o = settle(o_nooutput);
+    } else {
+        if (!opennums(ans, c.answer)) {
+            o = settle(o_noanswer);
+        } else {
+            if (readin(c.task, o) && loadanswer(ans, o)) judgeout(out, o);
+            closenums(ans);
+        }
+        closenums(out);
+    }
+    return report(o, c);
 }

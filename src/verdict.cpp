@@ -23,10 +23,24 @@ const char *const taskfaults[] = {
 }  // namespace
 
 bool juryfault(const outcome &o) {
-    return o.kind == o_notask || o.kind == o_noparam || o.kind == o_badtask;
+    switch (o.kind) {
+    case o_notask: case o_noparam: case o_badtask: case o_noanswer: case o_badtail: case o_noinput: return true;
+    default: return o.jury;
+    }
+}
+
+void faulttext(const outcome &o, char *buf, size_t size) {
+    // The formats differ in how many numbers they take; surplus arguments are ignored.
+    std::snprintf(buf, size, taskfaults[o.fault], o.a, o.b, o.c);
 }
 
 void verdictline(const outcome &o, char *buf, size_t size) {
+    if (o.jury) {
+        int used = std::snprintf(buf, size, "jury answer: ");
+        if (used < 0 || static_cast<size_t>(used) >= size) return;
+        buf += used;
+        size -= used;
+    }
     switch (o.kind) {
     case o_right: std::snprintf(buf, size, "Right. (Steps = %d)", o.a); break;
     case o_wrong: std::snprintf(buf, size, "Wrong"); break;
@@ -38,10 +52,12 @@ void verdictline(const outcome &o, char *buf, size_t size) {
     case o_badtask: {
         int used = std::snprintf(buf, size, "Invalid task data: ");
         if (used < 0 || static_cast<size_t>(used) >= size) break;
-        // The formats differ in how many numbers they take; surplus arguments are ignored.
-        std::snprintf(buf + used, size - used, taskfaults[o.fault], o.a, o.b, o.c);
+        faulttext(o, buf + used, size - used);
         break;
     }
+    case o_noanswer: std::snprintf(buf, size, "Answer file not found."); break;
+    case o_badtail: std::snprintf(buf, size, "the steps may be followed by three thresholds and nothing else."); break;
+    case o_noinput: std::snprintf(buf, size, "The answer on standard input cannot be read."); break;
     }
 }
 

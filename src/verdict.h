@@ -14,6 +14,10 @@ enum outcomekind {
     o_notask,     // the task data file cannot be opened or read
     o_noparam,    // the parameter file cannot be opened or read
     o_badtask,    // fault: which rule the task data breaks; a, b, c: where
+    // Only the judges' front ends, whose answer file holds a jury answer:
+    o_noanswer,   // the answer file cannot be opened or read
+    o_badtail,    // the jury answer's steps are followed by something other than three thresholds
+    o_noinput,    // the answer handed over on standard input cannot be read
 };
 
 // The rules the task data can break, each with its own wording.
@@ -27,6 +31,7 @@ struct outcome {
     taskfault fault;
     int a, b, c;
     int score;  // 0 unless kind is o_right
+    bool jury;  // the verdict is the jury answer's: a fault of the jury's, its line marked so
 };
 
 // True when the jury's files are at fault rather than the solver's answer.
@@ -35,15 +40,19 @@ bool juryfault(const outcome &o);
 // The verdict line, without its line break, into buf (always terminated).
 void verdictline(const outcome &o, char *buf, size_t size);
 
+// For o_badtask, the rule broken and where, as the verdict line gives it
+// after "Invalid task data: ".
+void faulttext(const outcome &o, char *buf, size_t size);
+
 // Largest verdict line plus its terminator.
-const size_t verdictmax = 160;
+inline constexpr size_t verdictmax = 160;
 
 // The native two-line report, the verdict line and then the score line, each
 // ending in a line break, into buf (always terminated).
 void reporttext(const outcome &o, char *buf, size_t size);
 
 // Room for any report.
-const size_t reportmax = verdictmax + 8;
+inline constexpr size_t reportmax = verdictmax + 8;
 
 outcome settle(outcomekind kind, int a = 0, int b = 0);
 outcome taskbroken(taskfault fault, int a = 0, int b = 0, int c = 0);

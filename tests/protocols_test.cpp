@@ -1,4 +1,4 @@
-// End-to-end tests of the judge front ends: exit status, feedback files and messages for every outcome.
+// End-to-end tests of the judge front ends and the task validator: exit status, feedback files and messages for every outcome.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,24 +12,68 @@
 
 namespace {
 
-
-// One test case: task data, answer and parameter file (none for a missing file).
+// One test case: task data, the team's output and the answer file (none
+// for a missing file).
 struct testcase {
-    std::string task, out, param;
+    std::string task, out, answer;
 };
 
-// The outcomes of the native checker, one test case each.
-const testcase score10 = {example, "2\n1 1\n", "2 4 6\n"};
-const testcase score5 = {example, "2\n1 1\n", "1 2 6\n"};
-const testcase score3 = {example, "2\n1 1\n", "0 1 2\n"};
-const testcase score1 = {example, "2\n1 1\n", "0 0 1\n"};
-const testcase notsorted = {example, "1\n2\n", "2 4 6\n"};
-const testcase badstep = {example, "2\n1 3\n", "2 4 6\n"};
-const testcase toomany = {example, "1000001\n", "2 4 6\n"};
-const testcase nooutput = {example, none, "2 4 6\n"};
-const testcase notask = {none, "2\n1 1\n", "2 4 6\n"};
-const testcase badtask = {"3 1\n1 2 2\n1 1\n", "0\n", "2 4 6\n"};
-const testcase noparam = {example, "2\n1 1\n", none};
+// One slot, already in order, and the cycle (1), which changes nothing.
+const std::string still = "1 1\n1\n1 1\n";
+const std::string badtask = "3 1\n1 2 2\n1 1\n";
+const std::string tailfault = "jury answer: the steps may be followed by three thresholds and nothing else.";
+
+// Whose the outcome is, which each protocol reports in its own way.
+enum whose { accepted, rejected, juryfault, nooutput, noanswer };
+
+struct judged {
+    const char *what;
+    testcase c;
+    whose kind;
+    std::string line;  // the verdict line
+    int score;         // for accepted answers
+};
+
+// The answer file holds a jury answer, judged first by the same rules, and
+// optionally the thresholds; without them they are K, 2K and 3K from the
+// jury's own K. Every front end judges these alike.
+const std::vector<judged> answers = {
+    // the jury's two steps make the thresholds 2, 4 and 6
+    {"as long as the jury answer", {example, "2\n1 1\n", "2\n1\n1\n"}, accepted, "Right. (Steps = 2)", 10},
+    {"within twice its length", {example, "4\n1 1 2 2\n", "2\n1\n1\n"}, accepted, "Right. (Steps = 4)", 5},
+    {"within three times", {example, "5\n1 1 1 1 1\n", "2\n1\n1\n"}, accepted, "Right. (Steps = 5)", 3},
+    {"beyond three times", {example, "8\n1 1 1 1 1 1 1 1\n", "2\n1\n1\n"}, accepted, "Right. (Steps = 8)", 1},
+    // thresholds after the jury's steps
+    {"thresholds 1 2 6 given", {example, "2\n1 1\n", "2\n1 1\n1 2 6\n"}, accepted, "Right. (Steps = 2)", 5},
+    {"thresholds 0 1 2 given", {example, "2\n1 1\n", "2\n1 1\n0 1 2\n"}, accepted, "Right. (Steps = 2)", 3},
+    {"thresholds 0 0 1 given", {example, "2\n1 1\n", "2\n1 1\n0 0 1\n"}, accepted, "Right. (Steps = 2)", 1},
+    {"a jury answer with thresholds passes as a team answer", {example, "2\n1 1\n1 2 6\n", "2\n1 1\n1 2 6\n"},
+     accepted, "Right. (Steps = 2)", 5},
+    {"in order from the start: thresholds 0", {still, "0\n", "0\n"}, accepted, "Right. (Steps = 0)", 10},
+    {"one step against thresholds 0", {still, "1\n1\n", "0\n"}, accepted, "Right. (Steps = 1)", 1},
+    {"a negative jury count took no steps", {still, "0\n", "-3\n"}, accepted, "Right. (Steps = 0)", 10},
+    // the team's faults
+    {"team answer not in order", {example, "1\n2\n", "2 1 1"}, rejected, "Wrong", 0},
+    {"team step names no cycle", {example, "2\n1 3\n", "2 1 1"}, rejected, "Wrong at step 2. (3)", 0},
+    {"team takes too many steps", {example, "1000001\n", "2 1 1"}, rejected, "Too many steps. (Steps = 1000001)", 0},
+    {"team output missing", {example, none, "2 1 1"}, nooutput, "Output file not found.", 0},
+    // the jury's faults
+    {"jury answer not in order", {example, "2\n1 1\n", "1\n2\n"}, juryfault, "jury answer: Wrong", 0},
+    {"jury answer names no cycle", {example, "2\n1 1\n", "2\n1 3\n"}, juryfault, "jury answer: Wrong at step 2. (3)", 0},
+    {"jury answer short of a step", {example, "2\n1 1\n", "3\n1 1\n"}, juryfault, "jury answer: Wrong at step 3. (0)", 0},
+    {"jury answer of too many steps", {example, "2\n1 1\n", "1000001\n"}, juryfault,
+     "jury answer: Too many steps. (Steps = 1000001)", 0},
+    {"one number after the jury's steps", {example, "2\n1 1\n", "2\n1 1\n5\n"}, juryfault, tailfault, 0},
+    {"two numbers after them", {example, "2\n1 1\n", "2\n1 1\n5 6\n"}, juryfault, tailfault, 0},
+    {"four numbers after them", {example, "2\n1 1\n", "2\n1 1\n1 2 3 4\n"}, juryfault, tailfault, 0},
+    {"something not a number after them", {example, "2\n1 1\n", "2\n1 1\nx\n"}, juryfault, tailfault, 0},
+    {"something after the thresholds", {example, "2\n1 1\n", "2\n1 1\n1 2 3 x\n"}, juryfault, tailfault, 0},
+    {"answer file missing", {example, "2\n1 1\n", none}, noanswer, "Answer file not found.", 0},
+    {"task data missing", {none, "2\n1 1\n", "2\n1 1\n"}, juryfault, "Task data file not found.", 0},
+    {"task data invalid", {badtask, "0\n", "0\n"}, juryfault, "Invalid task data: list numbers 2 and 3 are both 2.", 0},
+    {"task data checked before the jury answer", {badtask, "0\n", "1\n2\n"}, juryfault,
+     "Invalid task data: list numbers 2 and 3 are both 2.", 0},
+};
 
 std::string slurp(const std::string &path) {
     std::ifstream in(path);
@@ -40,138 +84,259 @@ std::string slurp(const std::string &path) {
 }
 
 std::string describe(const char *what, const testcase &c) {
-    return std::string(what) + " (task " + shown(c.task) + ", output " + shown(c.out) + ", params " + shown(c.param) + ")";
+    return std::string(what) + " (task " + shown(c.task) + ", output " + shown(c.out) + ", answer " +
+           shown(c.answer) + ")";
 }
 
-// ICPC output validator: checker-icpc TASK PARAM FEEDBACK_DIR < OUTPUT.
-TEST(Protocols, IcpcOutputValidator) {
+// A fresh feedback directory for each run.
+std::string feedbackdir() {
+    static int count = 0;
+    std::string dir = scratch() + "/feedback" + std::to_string(count++);
+    mkdir(dir.c_str(), 0700);
+    return dir;
+}
+
+// What checker-icpc should leave: exit status, judgemessage.txt, score.txt, standard error.
+struct icpcrun {
+    int status;
+    std::string judgemessage, score, err;
+};
+
+void expecticpc(const std::string &what, const std::vector<std::string> &args, const std::string &input,
+                const icpcrun &want) {
+    std::string dir = feedbackdir();
+    std::vector<std::string> argv = {CHECKER_ICPC, args[0], args[1], dir + "/"};
+    argv.insert(argv.end(), args.begin() + 2, args.end());
+    ran got = runprog(argv, input);
+    EXPECT_EQ(got.status, want.status) << what;
+    EXPECT_EQ(slurp(dir + "/judgemessage.txt"), want.judgemessage) << what;
+    EXPECT_EQ(slurp(dir + "/score.txt"), want.score) << what;
+    EXPECT_EQ(got.out, "") << what << ": standard output belongs to the submission";
+    EXPECT_EQ(got.err, want.err) << what;
+}
+
+// ICPC output validator: checker-icpc TASK ANSWER FEEDBACK_DIR [flags] < OUTPUT.
+TEST(Icpc, JuryAnswersAndVerdicts) {
+    for (const judged &r : answers) {
+        if (r.kind == nooutput) continue;  // the answer comes on standard input
+        icpcrun want = {42, r.line + "\n", std::to_string(r.score) + "\n", ""};
+        if (r.kind == rejected) want = {43, r.line + "\n", none, ""};
+        if (r.kind == juryfault || r.kind == noanswer) want = {1, r.line + "\n", none, r.line + "\n"};
+        expecticpc(describe(r.what, r.c), {place("task", r.c.task), place("answer", r.c.answer)},
+                   putfile("out", r.c.out), want);
+    }
+}
+
+TEST(Icpc, ValidatorFlags) {
+    const std::string unknown = "checker-icpc: unknown validator flag \"%s\"; the one flag is thresholds M1 M2 M3\n";
+    const std::string three = "checker-icpc: the flag thresholds takes three whole numbers, as in thresholds 10 20 30\n";
+    auto named = [&](const char *flag) {
+        std::string s = unknown;
+        return s.replace(s.find("%s"), 2, flag);
+    };
     struct {
         const char *what;
-        testcase c;
-        int status;
-        std::string judgemessage, score, err;
+        std::vector<std::string> flags;
+        std::string answer;
+        icpcrun want;
     } rows[] = {
-        {"accepted, 10", score10, 42, "Right. (Steps = 2)\n", "10\n", ""},
-        {"accepted, 5", score5, 42, "Right. (Steps = 2)\n", "5\n", ""},
-        {"accepted, 3", score3, 42, "Right. (Steps = 2)\n", "3\n", ""},
-        {"accepted, 1", score1, 42, "Right. (Steps = 2)\n", "1\n", ""},
-        {"not in order", notsorted, 43, "Wrong\n", none, ""},
-        {"a step names no cycle", badstep, 43, "Wrong at step 2. (3)\n", none, ""},
-        {"too many steps", toomany, 43, "Too many steps. (Steps = 1000001)\n", none, ""},
-        {"task data missing", notask, 1, "Task data file not found.\n", none, "Task data file not found.\n"},
-        {"task data invalid", badtask, 1, "Invalid task data: list numbers 2 and 3 are both 2.\n", none,
-         "Invalid task data: list numbers 2 and 3 are both 2.\n"},
-        {"parameter file missing", noparam, 1, "Parameter file not found.\n", none, "Parameter file not found.\n"},
+        {"thresholds override the jury's", {"thresholds", "1", "2", "6"}, "2 1 1", {42, "Right. (Steps = 2)\n", "5\n", ""}},
+        {"and those after its steps", {"thresholds", "0", "1", "2"}, "2 1 1 9 9 9", {42, "Right. (Steps = 2)\n", "3\n", ""}},
+        {"the last of two flags holds", {"thresholds", "0", "0", "0", "thresholds", "2", "4", "6"}, "2 1 1",
+         {42, "Right. (Steps = 2)\n", "10\n", ""}},
+        {"negative thresholds", {"thresholds", "-1", "-1", "-1"}, "2 1 1", {42, "Right. (Steps = 2)\n", "1\n", ""}},
+        {"an unknown flag", {"strict"}, "2 1 1", {1, named("strict"), none, named("strict")}},
+        {"an unknown flag after a sound one", {"thresholds", "1", "2", "3", "x"}, "2 1 1", {1, named("x"), none, named("x")}},
+        {"thresholds with two numbers", {"thresholds", "1", "2"}, "2 1 1", {1, three, none, three}},
+        {"thresholds with a word", {"thresholds", "1", "2", "many"}, "2 1 1", {1, three, none, three}},
+        {"thresholds beyond 32 bits", {"thresholds", "1", "2", "4294967297"}, "2 1 1", {1, three, none, three}},
+        {"a bad flag is found before the files are read", {"strict"}, none, {1, named("strict"), none, named("strict")}},
     };
-    int k = 0;
     for (const auto &r : rows) {
-        std::string dir = scratch() + "/feedback" + std::to_string(k++);
-        mkdir(dir.c_str(), 0700);
-        ran got = runprog({CHECKER_ICPC, place("task", r.c.task), place("param", r.c.param), dir + "/", "flag"},
-                          putfile("out", r.c.out));
-        std::string what = describe(r.what, r.c);
-        EXPECT_EQ(got.status, r.status) << what;
-        EXPECT_EQ(slurp(dir + "/judgemessage.txt"), r.judgemessage) << what;
-        EXPECT_EQ(slurp(dir + "/score.txt"), r.score) << what;
-        EXPECT_EQ(got.out, "") << what << ": standard output belongs to the submission";
-        EXPECT_EQ(got.err, r.err) << what;
+        std::vector<std::string> args = {place("task", example), place("answer", r.answer)};
+        args.insert(args.end(), r.flags.begin(), r.flags.end());
+        expecticpc(r.what, args, putfile("out", "2\n1 1\n"), r.want);
     }
+}
+
+TEST(Icpc, FeedbackDirectoryAndStandardInput) {
+    const std::string task = place("task", example), answer = place("answer", "2 1 1");
     // Without the trailing separator the format promises, the files land in the same place.
-    std::string dir = scratch() + "/feedback-plain";
-    mkdir(dir.c_str(), 0700);
-    ran got = runprog({CHECKER_ICPC, place("task", example), place("param", "2 4 6"), dir}, putfile("out", "2 1 1"));
+    std::string dir = feedbackdir();
+    ran got = runprog({CHECKER_ICPC, task, answer, dir}, putfile("out", "2 1 1"));
     EXPECT_EQ(got.status, 42);
     EXPECT_EQ(slurp(dir + "/score.txt"), "10\n");
-    got = runprog({CHECKER_ICPC, place("task", example), place("param", "2 4 6"), scratch() + "/no-such-dir"},
-                  putfile("out", "2 1 1"));
+    got = runprog({CHECKER_ICPC, task, answer, scratch() + "/no-such-dir"}, putfile("out", "2 1 1"));
     EXPECT_EQ(got.status, 1) << "an unwritable feedback directory is a judge error";
-}
-
-// CMS comparator: checker-cms TASK PARAM OUTPUT.
-TEST(Protocols, CmsComparator) {
-    struct {
-        const char *what;
-        testcase c;
-        int status;
-        std::string out, err;
-    } rows[] = {
-        {"accepted, 10", score10, 0, "1.0\n", "Right. (Steps = 2)\n"},
-        {"accepted, 5", score5, 0, "0.5\n", "Right. (Steps = 2)\n"},
-        {"accepted, 3", score3, 0, "0.3\n", "Right. (Steps = 2)\n"},
-        {"accepted, 1", score1, 0, "0.1\n", "Right. (Steps = 2)\n"},
-        {"not in order", notsorted, 0, "0.0\n", "Wrong\n"},
-        {"a step names no cycle", badstep, 0, "0.0\n", "Wrong at step 2. (3)\n"},
-        {"too many steps", toomany, 0, "0.0\n", "Too many steps. (Steps = 1000001)\n"},
-        {"output missing", nooutput, 0, "0.0\n", "Output file not found.\n"},
-        {"task data missing", notask, 1, "", "Task data file not found.\n"},
-        {"task data invalid", badtask, 1, "", "Invalid task data: list numbers 2 and 3 are both 2.\n"},
-        {"parameter file missing", noparam, 1, "", "Parameter file not found.\n"},
-    };
-    for (const auto &r : rows) {
-        ran got = runprog({CHECKER_CMS, place("task", r.c.task), place("param", r.c.param), place("out", r.c.out)});
-        std::string what = describe(r.what, r.c);
-        EXPECT_EQ(got.status, r.status) << what;
-        EXPECT_EQ(got.out, r.out) << what;
-        EXPECT_EQ(got.err, r.err) << what;
+    EXPECT_EQ(got.err, "checker-icpc: cannot write to the feedback directory " + scratch() + "/no-such-dir\n");
+    // An empty path would put the files in the root directory.
+    bool before = slurp("/judgemessage.txt") != none;
+    got = runprog({CHECKER_ICPC, task, answer, ""}, putfile("out", "2 1 1"));
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.err, "checker-icpc: the feedback directory is an empty path\n");
+    if (!before) {
+        EXPECT_EQ(slurp("/judgemessage.txt"), none) << "written to the root directory";
+    }
+    // Standard input the judge failed to hand over is no empty answer, even
+    // where an empty answer would be accepted.
+    const std::string unread = "The answer on standard input cannot be read.\n";
+    const struct {
+        const char *what, *input;
+    } inputs[] = {{"a directory", "/tmp"}, {"closed", closedinput}};
+    for (const auto &in : inputs) {
+        dir = feedbackdir();
+        got = runprog({CHECKER_ICPC, place("task", still), place("answer", "0"), dir}, in.input);
+        EXPECT_EQ(got.status, 1) << in.what;
+        EXPECT_EQ(got.err, unread) << in.what;
+        EXPECT_EQ(slurp(dir + "/judgemessage.txt"), unread) << in.what;
+        EXPECT_EQ(slurp(dir + "/score.txt"), none) << in.what;
     }
 }
 
-// testlib exit codes: checker-testlib TASK OUTPUT PARAM [RESULT].
-TEST(Protocols, TestlibExitCodes) {
-    struct {
-        const char *what;
-        testcase c;
-        int status;
-        std::string err;
-    } rows[] = {
-        {"accepted, 10", score10, 0, "ok Right. (Steps = 2)\n"},
-        {"accepted, 5", score5, 7, "points 0.5 Right. (Steps = 2)\n"},
-        {"accepted, 3", score3, 7, "points 0.3 Right. (Steps = 2)\n"},
-        {"accepted, 1", score1, 7, "points 0.1 Right. (Steps = 2)\n"},
-        {"not in order", notsorted, 1, "wrong answer Wrong\n"},
-        {"a step names no cycle", badstep, 1, "wrong answer Wrong at step 2. (3)\n"},
-        {"too many steps", toomany, 1, "wrong answer Too many steps. (Steps = 1000001)\n"},
-        {"output missing", nooutput, 1, "wrong answer Output file not found.\n"},
-        {"task data missing", notask, 3, "FAIL Task data file not found.\n"},
-        {"task data invalid", badtask, 3, "FAIL Invalid task data: list numbers 2 and 3 are both 2.\n"},
-        {"parameter file missing", noparam, 3, "FAIL Parameter file not found.\n"},
-    };
-    for (const auto &r : rows) {
-        std::string result = scratch() + "/result.txt";
-        std::remove(result.c_str());
-        ran got = runprog({CHECKER_TESTLIB, place("task", r.c.task), place("out", r.c.out), place("param", r.c.param)});
-        ran withfile = runprog(
-            {CHECKER_TESTLIB, place("task", r.c.task), place("out", r.c.out), place("param", r.c.param), result});
+// CMS comparator: checker-cms TASK ANSWER OUTPUT.
+TEST(Cms, JuryAnswersAndVerdicts) {
+    for (const judged &r : answers) {
+        int status = 0;
+        std::string out = std::to_string(r.score / 10) + "." + std::to_string(r.score % 10) + "\n";
+        if (r.kind == juryfault || r.kind == noanswer) {
+            status = 1;
+            out = "";
+        }
+        ran got = runprog({CHECKER_CMS, place("task", r.c.task), place("answer", r.c.answer), place("out", r.c.out)});
         std::string what = describe(r.what, r.c);
-        EXPECT_EQ(got.status, r.status) << what;
-        EXPECT_EQ(got.out, "") << what;
-        EXPECT_EQ(got.err, r.err) << what;
-        EXPECT_EQ(withfile.status, r.status) << what << " with a result file";
-        EXPECT_EQ(slurp(result), r.err) << what << " in the result file";
+        EXPECT_EQ(got.status, status) << what;
+        EXPECT_EQ(got.out, out) << what;
+        EXPECT_EQ(got.err, r.line + "\n") << what;
     }
+}
+
+// What checker-testlib should leave: exit status, standard error and the result file.
+struct testlibrun {
+    int status;
+    std::string err, result;
+};
+
+void expecttestlib(const std::string &what, const std::vector<std::string> &args, const testlibrun &want,
+                   const std::string &result = scratch() + "/result.txt") {
+    std::remove(result.c_str());
+    std::vector<std::string> argv = {CHECKER_TESTLIB};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ran got = runprog(argv);
+    EXPECT_EQ(got.status, want.status) << what;
+    EXPECT_EQ(got.out, "") << what;
+    EXPECT_EQ(got.err, want.err) << what;
+    EXPECT_EQ(slurp(result), want.result) << what << ": the result file";
+}
+
+// testlib's verdict for each kind: its word, the outcome in an -appes
+// result file and its exit code; accepted answers below 10 are points.
+struct testlibverdict {
+    const char *word, *outcome;
+    int status;
+};
+
+testlibverdict verdictof(const judged &r) {
+    switch (r.kind) {
+    case accepted: return r.score == 10 ? testlibverdict{"ok", "accepted", 0} : testlibverdict{"points", "points", 7};
+    case rejected: return {"wrong answer", "wrong-answer", 1};
+    case nooutput: return {"wrong output format", "presentation-error", 2};
+    default: return {"FAIL", "fail", 3};
+    }
+}
+
+// checker-testlib TASK OUTPUT ANSWER [RESULT [-appes]], each outcome in the
+// three forms a testlib checker writes it: standard error alone, the
+// message in a result file, and testlib's XML with -appes.
+TEST(Testlib, JuryAnswersAndVerdicts) {
+    const std::string result = scratch() + "/result.txt";
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
+    const std::string seefile = "\nSee file to check exit message\n";
+    for (const judged &r : answers) {
+        std::string task = place("task", r.c.task), out = place("out", r.c.out), answer = place("answer", r.c.answer);
+        testlibverdict v = verdictof(r);
+        // Missing files are told as testlib tells them, with the path.
+        std::string message = r.line, escaped = r.line;
+        if (r.kind == nooutput) {
+            message = "Output file not found: \"" + out + "\"";
+            escaped = "Output file not found: &quot;" + out + "&quot;";
+        } else if (r.kind == noanswer) {
+            message = "Answer file not found: \"" + answer + "\"";
+            escaped = "Answer file not found: &quot;" + answer + "&quot;";
+        } else if (v.status == 7) {
+            message = escaped = std::to_string(r.score) + " " + r.line;
+        }
+        std::string points = v.status == 7 ? " points = \"" + std::to_string(r.score) + ".0\"" : "";
+        std::string what = describe(r.what, r.c);
+        expecttestlib(what, {task, out, answer}, {v.status, std::string(v.word) + " " + message + "\n", none});
+        expecttestlib(what + ", result file", {task, out, answer, result}, {v.status, seefile, message});
+        expecttestlib(what + ", -appes", {task, out, answer, result, "-appes"},
+                      {v.status, seefile,
+                       xml + "<result outcome = \"" + v.outcome + "\"" + points + ">" + escaped + "</result>\n"});
+    }
+}
+
+TEST(Testlib, CommandLine) {
+    const std::string task = place("task", example), out = place("out", "2 1 1"), answer = place("answer", "2 1 1");
+    const std::string result = scratch() + "/result.txt";
+    const std::string runwith = "FAIL Program must be run with the following arguments: ";
+    const std::string full = runwith +
+                             "[--testset testset] [--group group] <input-file> <output-file> <answer-file> "
+                             "[<report-file> [<-appes>]]\nUse \"--help\" to get help information\n";
+    const std::string fifth = runwith + "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]\n";
+    const std::string right = "ok Right. (Steps = 2)\n";
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        testlibrun want;
+    } rows[] = {
+        {"--testset and --group as judges pass them", {"--testset", "tests", "--group", "1", task, out, answer},
+         {0, right, none}},
+        {"--testset and --group anywhere", {task, "--group", "", out, "--testset", "t", answer}, {0, right, none}},
+        {"--testset with nothing after it", {task, out, answer, "--testset"},
+         {3, "FAIL Expected non-empty testset after --testset command line parameter\n", none}},
+        {"--testset with an empty value", {task, out, answer, "--testset", ""},
+         {3, "FAIL Expected non-empty testset after --testset command line parameter\n", none}},
+        {"--group with nothing after it", {task, out, answer, "--group"},
+         {3, "FAIL Expected group after --group command line parameter\n", none}},
+        {"no arguments", {}, {3, full, none}},
+        {"two arguments", {task, out}, {3, full, none}},
+        {"six arguments", {task, out, answer, result, "-appes", "x"}, {3, full, none}},
+        {"a fifth that is not -appes", {task, out, answer, result, "-xml"}, {3, fifth, none}},
+        {"-APPES as well", {task, out, answer, result, "-APPES"},
+         {0, "\nSee file to check exit message\n",
+          "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"accepted\">Right. (Steps = 2)</result>\n"}},
+        {"a result file that cannot be written", {task, out, answer, scratch() + "/no-such-dir/result.txt"},
+         {3, "FAIL Can not write to the result file\n", none}},
+        {"the output file is looked for before the answer file", {task, place("out", none), place("answer", none)},
+         {2, "wrong output format Output file not found: \"" + place("out", none) + "\"\n", none}},
+        {"the answer file before the task data", {place("task", none), out, place("answer", none)},
+         {3, "FAIL Answer file not found: \"" + place("answer", none) + "\"\n", none}},
+    };
+    for (const auto &r : rows) expecttestlib(r.what, r.args, r.want);
 }
 
 TEST(Protocols, UsageAndHelp) {
-    struct {
-        const char *prog;
-        int badstatus;
-    } progs[] = {{CHECKER_ICPC, 2}, {CHECKER_CMS, 2}, {CHECKER_TESTLIB, 3}};
-    for (const auto &p : progs) {
-        ran help = runprog({p.prog, "--help"});
-        EXPECT_EQ(help.status, 0) << p.prog;
-        EXPECT_EQ(help.out.compare(0, 7, "usage: "), 0) << p.prog << ": " << help.out;
-        EXPECT_EQ(help.err, "") << p.prog;
-        ran bad = runprog({p.prog, "one", "two"});
-        EXPECT_EQ(bad.status, p.badstatus) << p.prog;
-        EXPECT_EQ(bad.out, "") << p.prog;
-        EXPECT_EQ(bad.err, help.out) << p.prog;
+    const char *const progs[] = {CHECKER_ICPC, CHECKER_CMS, CHECKER_TESTLIB, VALIDATE_TASK};
+    for (const char *prog : progs) {
+        for (const char *flag : {"-h", "--help"}) {
+            ran help = runprog({prog, flag});
+            EXPECT_EQ(help.status, 0) << prog << " " << flag;
+            EXPECT_EQ(help.out.compare(0, 7, "usage: "), 0) << prog << ": " << help.out;
+            EXPECT_EQ(help.err, "") << prog;
+        }
     }
-    ran help = runprog({VALIDATE_TASK, "-h"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.compare(0, 7, "usage: "), 0) << help.out;
+    // Too few arguments: the usage on standard error, a judge error.
+    for (const char *prog : {CHECKER_ICPC, CHECKER_CMS}) {
+        ran help = runprog({prog, "--help"});
+        ran bad = runprog({prog, "one", "two"});
+        EXPECT_EQ(bad.status, 2) << prog;
+        EXPECT_EQ(bad.out, "") << prog;
+        EXPECT_EQ(bad.err, help.out) << prog;
+    }
 }
 
-TEST(Protocols, ValidateTask) {
+// validate-task [flags] < TASK: exit 42 valid, 43 with "line N: reason".
+TEST(ValidateTask, LayoutAndDataModel) {
     struct {
         const char *what;
         std::string task;
@@ -180,34 +345,98 @@ TEST(Protocols, ValidateTask) {
     } rows[] = {
         // valid
         {"the example", example, 42, ""},
-        {"no slots, no cycles", "0 0\n", 42, ""},
+        {"no slots, no cycles: an empty list line", "0 0\n\n", 42, ""},
         {"repeated slots in a cycle", "2 1\n1 2\n3 1 2 1\n", 42, ""},
-        {"white space of every kind after the end", "1 1\n1\n1 1\n \t\r\n\v\f", 42, ""},
         {"one slot, no cycles", "1 0\n1\n", 42, ""},
-        // the data model's limits
-        {"not a permutation", "3 1\n1 2 2\n1 1\n", 43, "Invalid task data: list numbers 2 and 3 are both 2.\n"},
-        {"list value outside 1..n", "2 0\n1 3\n", 43, "Invalid task data: list number 2 is 3, outside 1..2.\n"},
-        {"cycle of length 0", "1 1\n1\n0\n", 43, "Invalid task data: cycle 1 has length 0, below 1.\n"},
-        {"slot outside 1..n", "5 2\n1 2 3 4 5\n1 1\n2 3 7\n", 43,
-         "Invalid task data: cycle 2 names slot 7, outside 1..5.\n"},
-        {"ends early", "2 1\n1 2\n2 1\n", 43, "Invalid task data: slot 2 of cycle 1 is missing or not a number.\n"},
-        {"n below 0", "-1 0\n", 43, "Invalid task data: n is -1, below 0.\n"},
-        {"empty", "", 43, "Invalid task data: the header is not two numbers.\n"},
-        // strict format
-        {"leading plus", "1 1\n+1\n1 1\n", 43, "line 2: \"+1\" is not a plain decimal number.\n"},
-        {"leading zero", "1 1\n1\n1 01\n", 43, "line 3: \"01\" is not a plain decimal number.\n"},
-        {"minus zero", "-0 0\n", 43, "line 1: \"-0\" is not a plain decimal number.\n"},
-        {"beyond 32 bits", "2147483648 0\n", 43, "line 1: \"2147483648\" is not a plain decimal number.\n"},
-        {"a letter", "1 1\n1\n1 1x\n", 43, "line 3: \"1x\" is not a plain decimal number.\n"},
-        {"a byte above 127", "1 1\n1\n1 1\n\x80", 43, "line 4: \"\\x80\" is not a plain decimal number.\n"},
-        {"a number after the end", "1 1\n1\n1 1\n7\n", 43, "line 4: \"7\" follows the last slot number of cycle m.\n"},
-        {"CRLF counts one line each", "1 1\r\n1\r\n1 1\r\n1\r\n", 43,
-         "line 4: \"1\" follows the last slot number of cycle m.\n"},
+        {"every digit", "10 1\n10 9 8 7 6 5 4 3 2 1\n10 1 2 3 4 5 6 7 8 9 10\n", 42, ""},
+        // layout
+        {"no list line when n is 0", "0 0\n", 43, "line 2: missing; it is an empty line when n is 0.\n"},
+        {"no final line break", "1 1\n1\n1 1", 43, "line 3: the file ends without a line break.\n"},
+        {"a space at the end of a line", "1 1\n1 \n1 1\n", 43, "line 2: white space at the end of the line.\n"},
+        {"a tab at the end of a line", "1 1\n1\n1 1\t\n", 43, "line 3: white space at the end of the line.\n"},
+        {"a space at the end of the file", "1 1\n1\n1 1 ", 43, "line 3: white space at the end of the line.\n"},
+        {"CRLF line ends", "1 1\r\n1\r\n1 1\r\n", 43,
+         "line 1: a carriage return before the line break; lines end in \\n alone.\n"},
+        {"two spaces between numbers", "1 1\n1\n1  1\n", 43, "line 3: numbers are separated by a single space.\n"},
+        {"a tab between numbers", "1\t1\n1\n1 1\n", 43, "line 1: numbers are separated by a single space.\n"},
+        {"a line that begins with a space", "1 1\n 1\n1 1\n", 43, "line 2: the line begins with white space.\n"},
+        {"an empty line between", "1 1\n\n1\n1 1\n", 43, "line 2: list number 1 of 1 is missing or not a number.\n"},
+        {"an empty line at the end", "1 1\n1\n1 1\n\n", 43, "line 4: the file goes on after its last line.\n"},
+        {"a number after the last line", "1 1\n1\n1 1\n7\n", 43, "line 4: the file goes on after its last line.\n"},
+        {"a list line too long", "2 0\n1 2 3\n", 43, "line 2: the line goes on after its 2 numbers.\n"},
+        {"a cycle line too long", "2 1\n1 2\n1 1 2\n", 43, "line 3: the line goes on after its 2 numbers.\n"},
+        {"the header on two lines", "1\n1\n", 43, "line 1: the header is not two numbers.\n"},
+        {"a list on two lines", "2 0\n1\n2\n", 43, "line 2: list number 2 of 2 is missing or not a number.\n"},
+        {"a cycle on two lines", "2 1\n1 2\n2 1\n2\n", 43, "line 3: slot 2 of cycle 1 is missing or not a number.\n"},
+        {"a cycle's length alone", "2 1\n1 2\n2\n", 43, "line 3: slot 1 of cycle 1 is missing or not a number.\n"},
+        {"the file ends in the header", "3", 43, "line 1: the header is not two numbers.\n"},
+        {"empty", "", 43, "line 1: the header is not two numbers.\n"},
+        {"a cycle missing", "2 2\n1 2\n2 1 2\n", 43, "line 4: the length of cycle 2 is missing or not a number.\n"},
+        // plain numbers
+        {"a plus sign", "1 1\n+1\n1 1\n", 43, "line 2: \"+1\" is not a plain decimal number.\n"},
+        {"a minus sign", "-1 0\n\n", 43, "line 1: \"-1\" is not a plain decimal number.\n"},
+        {"a leading zero", "1 1\n1\n1 01\n", 43, "line 3: \"01\" is not a plain decimal number.\n"},
+        {"zero alone is plain", "0 0\n\n", 42, ""},
+        {"00", "00 0\n\n", 43, "line 1: \"00\" is not a plain decimal number.\n"},
+        {"2147483647 is plain", "1 2147483647\n1\n", 43, "line 3: the length of cycle 1 is missing or not a number.\n"},
+        {"2147483648 is not", "2147483648 0\n", 43, "line 1: \"2147483648\" is not a plain decimal number.\n"},
+        {"a letter after digits", "1 1\n1\n1 1x\n", 43, "line 3: \"1x\" is not a plain decimal number.\n"},
+        {"a byte above 127", "1 1\n1\n1 \x80\n", 43, "line 3: \"\\x80\" is not a plain decimal number.\n"},
+        {"a NUL byte", std::string("1 1\n1\n1 1\0\n", 10), 43, "line 3: \"1\\x00\" is not a plain decimal number.\n"},
+        {"a long token is cut", "1 1\n1\n1 123456789012345678901234567890\n", 43,
+         "line 3: \"123456789012345678901234...\" is not a plain decimal number.\n"},
+        // the data model
+        {"not a permutation", "3 1\n1 2 2\n1 1\n", 43, "line 2: list numbers 2 and 3 are both 2.\n"},
+        {"list value outside 1..n", "2 0\n1 3\n", 43, "line 2: list number 2 is 3, outside 1..2.\n"},
+        {"list value 0", "2 0\n0 1\n", 43, "line 2: list number 1 is 0, outside 1..2.\n"},
+        {"cycle of length 0", "1 1\n1\n0\n", 43, "line 3: cycle 1 has length 0, below 1.\n"},
+        {"slot outside 1..n", "5 2\n1 2 3 4 5\n1 1\n2 3 7\n", 43, "line 4: cycle 2 names slot 7, outside 1..5.\n"},
+        {"the first fault is the one told", "3 1\n1 1 9\n", 43, "line 2: list numbers 1 and 2 are both 1.\n"},
+        {"a huge n costs only what the file holds", "2147483647 0\n5 5\n", 43,
+         "line 2: list numbers 1 and 2 are both 5.\n"},
     };
     for (const auto &r : rows) {
-        ran got = runprog({VALIDATE_TASK, "ignored-flag"}, putfile("task", r.task));
-        EXPECT_EQ(got.status, r.status) << r.what << ": " << shown(r.task);
+        ran got = runprog({VALIDATE_TASK}, putfile("task", r.task));
+        EXPECT_EQ(got.status, r.status) << r.what << ": " << shown(r.task) << "\n" << got.out;
         EXPECT_EQ(got.out, r.out) << r.what << ": " << shown(r.task);
+    }
+}
+
+TEST(ValidateTask, Flags) {
+    const std::string sorted = "3 2\n1 2 3\n3 1 2 3\n2 1 2\n";
+    struct {
+        const char *what;
+        std::vector<std::string> flags;
+        std::string task;
+        int status;
+        std::string out;
+    } rows[] = {
+        {"bounds that hold, at their edges", {"n", "3", "3", "m", "2", "2", "length", "2", "3"}, example, 42, ""},
+        {"n above its bound", {"n", "1", "2"}, example, 43, "line 1: n is 3, outside 1..2.\n"},
+        {"n below its bound", {"n", "4", "10"}, example, 43, "line 1: n is 3, outside 4..10.\n"},
+        {"m outside its bounds", {"m", "0", "1"}, example, 43, "line 1: m is 2, outside 0..1.\n"},
+        {"a cycle longer than allowed", {"length", "1", "2"}, example, 43, "line 3: cycle 1 has length 3, outside 1..2.\n"},
+        {"a cycle shorter than allowed", {"length", "3", "8"}, example, 43, "line 4: cycle 2 has length 2, outside 3..8.\n"},
+        {"distinct slots", {"distinct"}, example, 42, ""},
+        {"a slot named twice", {"distinct"}, "2 2\n2 1\n2 1 2\n3 2 1 2\n", 43, "line 4: cycle 2 names slot 2 twice.\n"},
+        {"the same slots in two cycles", {"distinct"}, "2 2\n2 1\n2 1 2\n2 2 1\n", 42, ""},
+        {"a repeat allowed without the flag", {}, "2 2\n2 1\n2 1 2\n3 2 1 2\n", 42, ""},
+        {"not in order", {"unsorted"}, example, 42, ""},
+        {"in order already", {"unsorted"}, sorted, 43, "line 2: the slots are in order already.\n"},
+        {"in order allowed without the flag", {}, sorted, 42, ""},
+        {"an unknown flag", {"strict"}, example, 2, ""},
+        {"a bound short of a number", {"n", "1"}, example, 2, ""},
+        {"a bound that is no number", {"n", "1", "ten"}, example, 2, ""},
+    };
+    for (const auto &r : rows) {
+        std::vector<std::string> argv = {VALIDATE_TASK};
+        argv.insert(argv.end(), r.flags.begin(), r.flags.end());
+        ran got = runprog(argv, putfile("task", r.task));
+        EXPECT_EQ(got.status, r.status) << r.what << ": " << shown(r.task) << "\n" << got.out;
+        EXPECT_EQ(got.out, r.out) << r.what << ": " << shown(r.task);
+        if (r.status == 2) {
+            EXPECT_NE(got.err.find("\nusage: validate-task"), std::string::npos) << r.what;
+        }
     }
 }
 

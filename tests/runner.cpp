@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +51,25 @@ void drain(int outfd, int errfd, std::string &out, std::string &err) {
     }
 }
 
+std::string fromenv(const char *name) {
+    const char *v = std::getenv(name);
+    return v == nullptr ? "" : v;
+}
+
+// The command line that starts a program under test: from CHECKER_BINDIR
+// when set (with CHECKER_EXE_SUFFIX after its name), through the words of
+// CHECKER_EMULATOR when set.
+std::vector<std::string> commandline(const std::vector<std::string> &argv) {
+    std::vector<std::string> cmd;
+    std::istringstream emulator(fromenv("CHECKER_EMULATOR"));
+    for (std::string word; emulator >> word;) cmd.push_back(word);
+    std::string prog = argv[0], bindir = fromenv("CHECKER_BINDIR");
+    if (!bindir.empty()) prog = bindir + "/" + prog.substr(prog.rfind('/') + 1) + fromenv("CHECKER_EXE_SUFFIX");
+    cmd.push_back(prog);
+    cmd.insert(cmd.end(), argv.begin() + 1, argv.end());
+    return cmd;
+}
+
 }  // namespace
 
 const std::string &scratch() {
@@ -70,19 +90,26 @@ std::string place(const std::string &name, const std::string &content) {
     return content == none ? scratch() + "/missing-" + name : putfile(name, content);
 }
 
+bool emulated() { return !fromenv("CHECKER_EMULATOR").empty(); }
+
 ran runprog(const std::vector<std::string> &argv, const std::string &inpath, long long aslimit) {
     int outp[2], errp[2];
     if (pipe(outp) != 0 || pipe(errp) != 0) std::abort();
+    const std::vector<std::string> cmd = commandline(argv);
     std::vector<char *> args;
-    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+    for (const std::string &a : cmd) args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
     const char *in = inpath.empty() ? "/dev/null" : inpath.c_str();
     pid_t pid = fork();
     if (pid < 0) std::abort();
     if (pid == 0) {
-        int infd = open(in, O_RDONLY);
-        if (infd < 0) _exit(126);
-        dup2(infd, 0);
+        if (inpath == closedinput) {
+            close(0);
+        } else {
+            int infd = open(in, O_RDONLY);
+            if (infd < 0) _exit(126);
+            dup2(infd, 0);
+        }
         dup2(outp[1], 1);
         dup2(errp[1], 2);
         close(outp[0]);
@@ -91,7 +118,7 @@ ran runprog(const std::vector<std::string> &argv, const std::string &inpath, lon
             struct rlimit lim = {static_cast<rlim_t>(aslimit), static_cast<rlim_t>(aslimit)};
             setrlimit(RLIMIT_AS, &lim);
         }
-        execv(args[0], args.data());
+        execvp(args[0], args.data());
         _exit(127);
     }
     close(outp[1]);

@@ -29,8 +29,17 @@ std::string place(const std::string &name, const std::string &content);
 // Two turns of cycle 1 sort it.
 constexpr char example[] = "3 2\n2 3 1\n3 1 2 3\n2 1 2\n";
 
-// Runs argv[0] with standard input from inpath (empty: /dev/null). A
-// positive aslimit caps the child's address space in bytes.
+// True when the programs under test run through an emulator
+// (CHECKER_EMULATOR): tests that need Linux itself are skipped.
+bool emulated();
+
+// Stands for standard input closed, as a harness may leave it.
+constexpr char closedinput[] = "<closed>";
+
+// Runs argv[0] with standard input from inpath (empty: /dev/null; a
+// directory is opened as one). A positive aslimit caps the child's address
+// space in bytes. The programs under test are taken from CHECKER_BINDIR
+// when it is set, and started through CHECKER_EMULATOR when that is.
 ran runprog(const std::vector<std::string> &argv, const std::string &inpath = "",
             long long aslimit = 0);
 
