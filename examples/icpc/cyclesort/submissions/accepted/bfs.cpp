@@ -4,21 +4,33 @@
 #include <queue>
 #include <vector>
 
+// One step along cycle c, in the order of copies the statement gives: save
+// slot c1, copy cL into c1, c(L-1) into cL, ..., c2 into c3, then the saved
+// content into c2. A cycle that names a slot twice gives what that order gives.
+std::vector<int> step(std::vector<int> a, const std::vector<int> &c) {
+    const size_t len = c.size();
+    int saved = a[c[0]];
+    for (size_t t = len; t >= 2; --t) a[c[t % len]] = a[c[t - 1]];
+    a[c[1 % len]] = saved;
+    return a;
+}
+
 int main() {
     int n, m;
     if (std::scanf("%d %d", &n, &m) != 2) return 1;
     std::vector<int> start(n + 1);
     for (int i = 1; i <= n; ++i) {
         int x;
-        std::scanf("%d", &x);
+        if (std::scanf("%d", &x) != 1) return 1;
         start[x] = i;
     }
     std::vector<std::vector<int>> cycle(m + 1);
     for (int j = 1; j <= m; ++j) {
         int len;
-        std::scanf("%d", &len);
+        if (std::scanf("%d", &len) != 1) return 1;
         cycle[j].resize(len);
-        for (int &x : cycle[j]) std::scanf("%d", &x);
+        for (int &x : cycle[j])
+            if (std::scanf("%d", &x) != 1) return 1;
     }
     std::vector<int> goal(n + 1);
     for (int k = 1; k <= n; ++k) goal[k] = k;
@@ -31,10 +43,7 @@ int main() {
         std::vector<int> a = todo.front();
         todo.pop();
         for (int j = 1; j <= m; ++j) {
-            // The content of c(k) moves to c(k+1), that of cL to c1.
-            std::vector<int> b = a;
-            const std::vector<int> &c = cycle[j];
-            for (size_t k = 0; k < c.size(); ++k) b[c[(k + 1) % c.size()]] = a[c[k]];
+            std::vector<int> b = step(a, cycle[j]);
             if (from.count(b)) continue;
             from[b] = {a, j};
             todo.push(b);

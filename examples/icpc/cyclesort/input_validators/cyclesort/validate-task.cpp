@@ -1,0 +1,1608 @@
+// validate-task: cyclecheck 1.1 (sources 35fb65a6ef97) as one source file, written by tools/onefile.sh; change src/, not this file.
+// ---- src/numread.cpp
+// The buffered number reader: one pass over each file, parsing straight out of a large buffer.
+// ---- src/numread.h
+// Number streams: the whitespace-separated decimal integers that every input file is made of.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// Bytes read from a file at a time. Small enough that the buffer stays in the
+// second-level cache beside the puzzle tables: a 4 MB answer is judged 7%
+// faster than with 256 KiB, and memory stays at the tables plus well under 1 MiB.
+inline constexpr size_t readbuffer = 64 * 1024;
+
+// One input file read as a sequence of "%d" numbers. The fields belong to the
+// reader; callers only pass the stream to the functions below.
+struct numin {
+    int fd;              // -1 for an in-memory stream
+    bool own;            // fd was opened here and is closed by closenums
+    bool eof;            // the source has nothing more to give
+    bool failed;         // a read failed: what was left of the file is unknown
+    unsigned char *buf;  // cap bytes of data, then room for the NUL sentinel at *end and 8 zero bytes
+    unsigned char *cur;
+    unsigned char *end;
+    size_t cap;
+    unsigned long long starts;   // numbers found ahead: bit i for one starting at block + i
+    unsigned long long ends;     // and bit i for one whose last digit is at block + i
+    unsigned char *block;
+    bool shortnums;      // no number in the block has more than four digits
+    bool valued;         // value has been worked out for the block:
+    unsigned short value[64];  // value[i] for the short number whose last digit is at block + i
+    void *file;          // the FILE of the stdio build
+};
+
+// Opens a file for reading. False when it cannot be opened or read (a
+// directory among them); the stream is then closed already.
+bool opennums(numin &f, const char *path);
+
+// Reads from a descriptor that is already open, such as standard input.
+void fdnums(numin &f, int fd);
+
+// Reads from a copy of a block of memory.
+void memnums(numin &f, const char *data, size_t len);
+
+// Reads the next number as fscanf's "%d" does in the C locale, except that a
+// number outside the 32-bit range saturates instead of wrapping. Returns what
+// fscanf would: 1 for a number, 0 when the stream holds something else, EOF
+// when it ends first. On failure v is left unchanged and the stream stands at
+// the first character that is not white space (past a lone sign, which stays
+// consumed, as in the C library).
+#ifdef CHECKER_STDIO_READER
+int readnum(numin &f, int &v);
+#else
+inline int readnum(numin &f, int &v);
+#endif
+
+// Reads up to count numbers into out, stopping at the first that cannot be
+// read or lies outside lo..hi. Returns how many were read inside the range;
+// when that is less than count, out[that] holds the value that stopped it,
+// 0 for one that could not be read. Nothing past that value is consumed.
+int readrange(numin &f, int *out, int count, int lo, int hi);
+
+// Takes the next byte as fgetc does: the byte, or EOF at the end.
+int getbyte(numin &f);
+
+// True once a read of the file has failed (a directory, a closed descriptor,
+// a disk error). The reader then sees the end of the file there, so a number
+// read or refused after it proves nothing: callers judge the file unreadable.
+bool readfailed(const numin &f);
+
+void closenums(numin &f);
+
+namespace numfast {
+
+// The C locale's isspace: space, \t, \n, \v, \f, \r. Bytes above 127 and NUL
+// are not white space.
+inline bool isws(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool isdig(unsigned char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+}  // namespace numfast
+
+#ifndef CHECKER_STDIO_READER
+// The reader's fast path, inline so that the judging loop keeps the stream in
+// registers; the rest lives in numread.cpp.
+
+namespace numfast {
+
+// High bit of each byte of x that is not a decimal digit, once x has been
+// xored with '0' in every byte: digits then hold 0..9, every other byte more.
+inline uint64_t nondigits(uint64_t x) {
+    return (((x & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | x) & 0x8080808080808080ULL;
+}
+
+// The value of the first len digits (1..7) of x, xored with '0' as above:
+// the digits move to the top bytes, the zeros below acting as leading zeros,
+// then pairs, quads and octets are combined.
+inline int digitvalue(uint64_t x, int len) {
+    x <<= 8 * (8 - len);
+    x = ((x & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    x = ((x & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    x = ((x & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+    return static_cast<int>(x);
+}
+
+// The same for len 1..4, the common length of a step, in two combining steps
+// instead of three.
+inline int digitvalue4(uint64_t x, int len) {
+    uint32_t y = static_cast<uint32_t>(x) << (8 * (4 - len));
+    y = ((y & 0x0F0F0F0Fu) * 2561) >> 8;
+    y = ((y & 0x00FF00FFu) * 6553601) >> 16;
+    return static_cast<int>(y & 0xFFFFu);
+}
+
+inline uint64_t load8(const unsigned char *s) {
+    uint64_t x;
+    std::memcpy(&x, s, sizeof x);
+    return x ^ 0x3030303030303030ULL;
+}
+
+// Takes the next number a plain block's masks show, of up to seven digits:
+// its value in v, cur set past it. False, taking nothing, for a longer one.
+inline bool takenext(unsigned long long &starts, unsigned long long &ends, unsigned char *block,
+                     unsigned char *&cur, int &v) {
+    int first = __builtin_ctzll(starts), len = __builtin_ctzll(ends) - first + 1;
+    if (len >= 8) return false;
+    unsigned char *s = block + first;
+    uint64_t x = load8(s);
+    v = len <= 4 ? digitvalue4(x, len) : digitvalue(x, len);
+    starts &= starts - 1;
+    ends &= ends - 1;
+    cur = s + len;
+    return true;
+}
+
+}  // namespace numfast
+
+// Finds the numbers in the next 64 bytes of the buffer when they hold
+// nothing but digits and white space, and sets f.starts; leaves it 0 when not.
+void scanblock(numin &f);
+
+// The general case of readnum: any number of digits, across buffer ends.
+int readslow(numin &f, int &v);
+
+inline int readnum(numin &f, int &v) {
+    using namespace numfast;
+    if (f.starts == 0) scanblock(f);
+    if (f.starts != 0) {
+        if (takenext(f.starts, f.ends, f.block, f.cur, v)) return 1;
+        f.cur = f.block + __builtin_ctzll(f.starts);  // a long number: start it over
+        f.starts = 0;
+        return readslow(f, v);
+    }
+    // A number of up to seven digits that ends inside the buffer is parsed
+    // eight bytes at a time with no branch on its length. Anything else, or
+    // anything that reaches the sentinel at f.end, starts over in the
+    // general reader.
+    unsigned char *s = f.cur;
+    while (isws(*s)) ++s;
+    unsigned char *start = s;
+    bool neg = *s == '-';
+    if (neg || *s == '+') ++s;
+    uint64_t x = load8(s);
+    uint64_t nd = nondigits(x);
+    int len = nd == 0 ? 8 : __builtin_ctzll(nd) >> 3;
+    if (len == 8 || s + len == f.end) {
+        f.cur = start;
+        return readslow(f, v);
+    }
+    f.cur = s + len;
+    if (len == 0) return 0;  // no digit: the stream stays past any sign
+    int val = digitvalue(x, len);
+    v = neg ? -val : val;
+    return 1;
+}
+
+#endif
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cerrno>
+#include <cstdint>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace numfast;
+
+namespace {
+
+// The sentinel and the bytes an 8-byte load at the sentinel reaches; they are
+// zero, so never taken as digits.
+const size_t tail = 9;
+
+inline void marksentinel(numin &f) { std::memset(f.end, 0, tail); }
+
+void setup(numin &f, int fd, bool own, size_t cap) {
+    f.fd = fd;
+    f.own = own;
+    f.eof = fd < 0;
+    f.failed = false;
+    f.cap = cap;
+    f.file = nullptr;
+    f.starts = 0;
+    f.block = nullptr;
+    // Room past the sentinel for one 8-byte load at any position up to it.
+    // Not calloc: no byte is looked at before a read has written it, and
+    // zeroing the buffer would cost every small run.
+    f.buf = static_cast<unsigned char *>(std::malloc(cap + tail));
+    if (f.buf == nullptr) std::abort();  // a fixed small block; there is no way on without it
+    f.cur = f.end = f.buf;
+    marksentinel(f);
+}
+
+// Replaces the buffer's content with the next block of the file: returns the
+// number of bytes, 0 at the end of the file, -1 on a read error.
+ssize_t fill(numin &f) {
+    ssize_t got;
+    do got = read(f.fd, f.buf, f.cap);
+    while (got < 0 && errno == EINTR);
+    f.cur = f.buf;
+    f.end = f.buf + (got > 0 ? got : 0);
+    f.eof = got <= 0;
+    if (got < 0) f.failed = true;
+    marksentinel(f);
+    return got;
+}
+
+// Called only when every byte of the buffer has been used, so nothing has to
+// be kept. False at the end of the file, and after a read error, which
+// readfailed then reports.
+bool refill(numin &f) {
+    f.starts = 0;
+    return !f.eof && fill(f) > 0;
+}
+
+// Next byte of the stream without consuming it; -1 at end of file.
+inline int peek(numin &f) {
+    if (f.cur == f.end && !refill(f)) return -1;
+    return *f.cur;
+}
+
+}  // namespace
+
+bool opennums(numin &f, const char *path) {
+    int fd;
+    do fd = open(path, O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    setup(f, fd, true, readbuffer);
+    // A file that opens but cannot be read is as good as missing: a directory
+    // (EISDIR) or a failing disk (EIO). The first block is read now so that
+    // this shows before anything is judged.
+    if (fill(f) < 0) {
+        closenums(f);
+        return false;
+    }
+    return true;
+}
+
+void fdnums(numin &f, int fd) { setup(f, fd, false, readbuffer); }
+
+void memnums(numin &f, const char *data, size_t len) {
+    setup(f, -1, false, len);
+    if (len > 0) std::memcpy(f.buf, data, len);
+    f.end = f.buf + len;
+    marksentinel(f);
+}
+
+// The general case: a number that may run across the end of the buffer or
+// have any number of digits.
+int readslow(numin &f, int &v) {
+    int c;
+    for (;;) {
+        while (isws(*f.cur)) ++f.cur;
+        if (f.cur != f.end) break;
+        if (!refill(f)) return EOF;
+    }
+    bool neg = false;
+    c = *f.cur;
+    if (c == '+' || c == '-') {
+        neg = c == '-';
+        ++f.cur;
+    }
+    // A non-blank byte was seen, so only a sign can be followed by the end of
+    // input, and the C library counts that as a matching failure (0), not EOF.
+    c = peek(f);
+    if (c < 0 || !isdig(static_cast<unsigned char>(c))) return 0;
+    // Accumulate the magnitude, capped just past the 32-bit range so that any
+    // number of digits costs neither memory nor overflow.
+    const long long cap = static_cast<long long>(INT_MAX) + 1;
+    long long mag = 0;
+    for (;;) {
+        while (isdig(*f.cur)) {
+            mag = mag * 10 + (*f.cur - '0');
+            if (mag > cap) mag = cap;
+            ++f.cur;
+        }
+        if (f.cur != f.end || !refill(f)) break;
+    }
+    if (neg) v = static_cast<int>(-mag);  // mag is at most 2^31, so -mag fits
+    else v = static_cast<int>(mag > INT_MAX ? INT_MAX : mag);
+    return 1;
+}
+
+#ifdef __SSE2__
+namespace {
+
+// Bit i set where byte i of the 16 at s is a digit, and where it is white space.
+inline void classify16(const unsigned char *s, unsigned &dig, unsigned &ws) {
+    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+    // Signed compares: bytes above 127 are negative, so neither digit nor space.
+    __m128i d = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(c, _mm_set1_epi8('9' + 1)));
+    __m128i w = _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(' ')),
+                             _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8('\t' - 1)),
+                                           _mm_cmplt_epi8(c, _mm_set1_epi8('\r' + 1))));
+    dig = static_cast<unsigned>(_mm_movemask_epi8(d));
+    ws = static_cast<unsigned>(_mm_movemask_epi8(w));
+}
+
+// x's bytes moved up by one or two places, the top of px (the 16 bytes
+// before x) filling in below: byte i then holds what stood at i - 1 or i - 2.
+inline __m128i after1(__m128i x, __m128i px) { return _mm_or_si128(_mm_slli_si128(x, 1), _mm_srli_si128(px, 15)); }
+inline __m128i after2(__m128i x, __m128i px) { return _mm_or_si128(_mm_slli_si128(x, 2), _mm_srli_si128(px, 14)); }
+
+// Sets f.value for a plain block of numbers of up to four digits, all 64 at
+// once: where byte i ends a number, value[i] = d(i) + 10 d(i-1) + 100 (d(i-2) +
+// 10 d(i-3)), taking only digits of that number. Every number starts in the
+// block, so nothing comes before byte 0.
+void valueblock(numin &f) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i pd = zero, pa = zero, pdig = zero;
+    for (int i = 0; i < 4; ++i) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(f.block + 16 * i));
+        __m128i d = _mm_subs_epu8(c, _mm_set1_epi8('0'));  // white space, all below '0', gives 0
+        __m128i dig = _mm_cmpgt_epi8(c, _mm_set1_epi8('0' - 1));
+        // Two digits at each place, in bytes: d(i) + 10 d(i-1), where d(i-1)
+        // is 0 unless a digit.
+        __m128i back = after1(d, pd);
+        __m128i twice = _mm_add_epi8(back, back);
+        __m128i eight = _mm_add_epi8(twice, twice);
+        eight = _mm_add_epi8(eight, eight);
+        __m128i pairs = _mm_add_epi8(d, _mm_add_epi8(eight, twice));
+        // The pair two places back counts only when the bytes between are digits.
+        __m128i joined = _mm_and_si128(after1(dig, pdig), after2(dig, pdig));
+        __m128i high = _mm_and_si128(after2(pairs, pa), joined);
+        const __m128i hundred = _mm_set1_epi16(100);
+        __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(pairs, zero), _mm_mullo_epi16(_mm_unpacklo_epi8(high, zero), hundred));
+        __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(pairs, zero), _mm_mullo_epi16(_mm_unpackhi_epi8(high, zero), hundred));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(f.value + 16 * i), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(f.value + 16 * i + 8), hi);
+        pd = d;
+        pa = pairs;
+        pdig = dig;
+    }
+    f.valued = true;
+}
+
+// Takes the numbers of a plain block of short numbers into out[got ..]
+// while got < count. False after one outside lo..hi, which is left in
+// out[got], as readrange leaves it.
+bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
+    if (!f.valued) valueblock(f);
+    unsigned long long starts = f.starts, ends = f.ends;
+    bool inrange = true;
+    int last = -1;
+    while (inrange && got < count && ends != 0) {
+        last = __builtin_ctzll(ends);
+        int v = f.value[last];
+        out[got] = v;
+        starts &= starts - 1;
+        ends &= ends - 1;
+        inrange = v >= lo && v <= hi;
+        if (inrange) ++got;
+    }
+    f.starts = starts;
+    f.ends = ends;
+    if (last >= 0) f.cur = f.block + last + 1;
+    return inrange;
+}
+
+}  // namespace
+#endif
+
+// Plain blocks, nothing but digits and white space, are the shape of nearly
+// every answer. Their numbers' starts and ends come from bit masks, so
+// finding one number does not wait on parsing the one before.
+void scanblock(numin &f) {
+#ifdef __SSE2__
+    while (f.end - f.cur >= 64) {
+        uint64_t dig = 0, ws = 0;
+        for (int i = 0; i < 4; ++i) {
+            unsigned d, w;
+            classify16(f.cur + 16 * i, d, w);
+            dig |= static_cast<uint64_t>(d) << (16 * i);
+            ws |= static_cast<uint64_t>(w) << (16 * i);
+        }
+        if ((dig | ws) != ~0ULL) return;
+        uint64_t starts = dig & ~(dig << 1), ends = dig & ~(dig >> 1);
+        // A number touching the block's end may go on past it; the
+        // byte-wise reader takes that one.
+        if (dig >> 63) {
+            starts &= ~(1ULL << (63 - __builtin_clzll(starts)));
+            ends &= ~(1ULL << 63);
+        }
+        if (starts != 0) {
+            f.block = f.cur;
+            f.starts = starts;
+            f.ends = ends;
+            f.shortnums = (dig & dig >> 1 & dig >> 2 & dig >> 3 & dig >> 4) == 0;
+            f.valued = false;
+            return;
+        }
+        if (dig != 0) return;
+        f.cur += 64;  // white space only
+    }
+#else
+    (void)f;
+#endif
+}
+
+int readrange(numin &f, int *out, int count, int lo, int hi) {
+    int got = 0;
+    while (got < count) {
+        if (f.starts == 0) scanblock(f);
+#ifdef __SSE2__
+        // Most answers are steps of a few digits: their values come from a
+        // whole block at once, with no work per number but finding its end.
+        if (f.starts != 0 && f.shortnums) {
+            if (!takeshort(f, out, got, count, lo, hi)) return got;
+            continue;
+        }
+#endif
+        // The numbers of a plain block are taken in a loop of their own that
+        // keeps the stream in registers; anything else goes through readnum.
+        if (f.starts != 0) {
+            unsigned long long starts = f.starts, ends = f.ends;
+            unsigned char *cur = f.cur;
+            bool inrange = true;
+            int v;
+            // readnum takes the numbers too long for takenext.
+            while (inrange && got < count && starts != 0 && takenext(starts, ends, f.block, cur, v)) {
+                out[got] = v;
+                inrange = v >= lo && v <= hi;
+                if (inrange) ++got;
+            }
+            f.starts = starts;
+            f.ends = ends;
+            f.cur = cur;
+            if (!inrange) return got;
+            if (got == count) break;
+            if (starts == 0) continue;
+        }
+        int v = 0;
+        readnum(f, v);
+        out[got] = v;
+        if (v < lo || v > hi) return got;
+        ++got;
+    }
+    return got;
+}
+
+int getbyte(numin &f) {
+    f.starts = 0;  // the numbers found ahead are no longer next
+    int c = peek(f);
+    if (c >= 0) ++f.cur;
+    return c;
+}
+
+bool readfailed(const numin &f) { return f.failed; }
+
+void closenums(numin &f) {
+    if (f.own && f.fd >= 0) close(f.fd);
+    std::free(f.buf);
+    f.buf = f.cur = f.end = nullptr;
+    f.fd = -1;
+}
+// ---- src/verdict.cpp
+// The verdict lines of every outcome, in one table.
+// ---- src/verdict.h
+// Outcomes of a check and the texts of their verdict lines, shared by every front end.
+
+#include <cstddef>
+
+// What a check came to. Each front end reports an outcome in its own protocol;
+// the wording of every verdict line stands in verdict.cpp alone.
+enum outcomekind {
+    o_right,      // a: step count
+    o_wrong,      // all steps replayed, arrangement not in order
+    o_wrongat,    // a: 1-based step position, b: its value
+    o_toomany,    // a: step count
+    o_nooutput,   // the output file cannot be opened or read
+    o_notask,     // the task data file cannot be opened or read
+    o_noparam,    // the parameter file cannot be opened or read
+    o_badtask,    // fault: which rule the task data breaks; a, b, c: where
+    // Only the judges' front ends, whose answer file holds a jury answer:
+    o_noanswer,   // the answer file cannot be opened or read
+    o_badtail,    // the jury answer's steps are followed by something other than three thresholds
+    o_noinput,    // the answer handed over on standard input cannot be read
+};
+
+// The rules the task data can break, each with its own wording.
+enum taskfault {
+    f_header, f_nneg, f_mneg, f_nbig, f_listend, f_listrange, f_listtwice,
+    f_lenend, f_lenlow, f_slotend, f_slotrange, f_nomem,
+};
+
+struct outcome {
+    outcomekind kind;
+    taskfault fault;
+    int a, b, c;
+    int score;  // 0 unless kind is o_right
+    bool jury;  // the verdict is the jury answer's: a fault of the jury's, its line marked so
+};
+
+// True when the jury's files are at fault rather than the solver's answer.
+bool juryfault(const outcome &o);
+
+// The verdict line, without its line break, into buf (always terminated).
+void verdictline(const outcome &o, char *buf, size_t size);
+
+// For o_badtask, the rule broken and where, as the verdict line gives it
+// after "Invalid task data: ".
+void faulttext(const outcome &o, char *buf, size_t size);
+
+// Largest verdict line plus its terminator.
+inline constexpr size_t verdictmax = 160;
+
+// The native two-line report, the verdict line and then the score line, each
+// ending in a line break, into buf (always terminated).
+void reporttext(const outcome &o, char *buf, size_t size);
+
+// Room for any report.
+inline constexpr size_t reportmax = verdictmax + 8;
+
+outcome settle(outcomekind kind, int a = 0, int b = 0);
+outcome taskbroken(taskfault fault, int a = 0, int b = 0, int c = 0);
+
+#include <cstdio>
+
+namespace {
+
+const char *const taskfaults[] = {
+    /* f_header    */ "the header is not two numbers.",
+    /* f_nneg      */ "n is %d, below 0.",
+    /* f_mneg      */ "m is %d, below 0.",
+    /* f_nbig      */ "n is %d, too many slots to allocate.",
+    /* f_listend   */ "list number %d of %d is missing or not a number.",
+    /* f_listrange */ "list number %d is %d, outside 1..%d.",
+    /* f_listtwice */ "list numbers %d and %d are both %d.",
+    /* f_lenend    */ "the length of cycle %d is missing or not a number.",
+    /* f_lenlow    */ "cycle %d has length %d, below 1.",
+    /* f_slotend   */ "slot %d of cycle %d is missing or not a number.",
+    /* f_slotrange */ "cycle %d names slot %d, outside 1..%d.",
+    /* f_nomem     */ "cycle %d does not fit in memory.",
+};
+
+}  // namespace
+
+bool juryfault(const outcome &o) {
+    switch (o.kind) {
+    case o_notask: case o_noparam: case o_badtask: case o_noanswer: case o_badtail: case o_noinput: return true;
+    default: return o.jury;
+    }
+}
+
+void faulttext(const outcome &o, char *buf, size_t size) {
+    // The formats differ in how many numbers they take; surplus arguments are ignored.
+    std::snprintf(buf, size, taskfaults[o.fault], o.a, o.b, o.c);
+}
+
+void verdictline(const outcome &o, char *buf, size_t size) {
+    if (o.jury) {
+        int used = std::snprintf(buf, size, "jury answer: ");
+        if (used < 0 || static_cast<size_t>(used) >= size) return;
+        buf += used;
+        size -= used;
+    }
+    switch (o.kind) {
+    case o_right: std::snprintf(buf, size, "Right. (Steps = %d)", o.a); break;
+    case o_wrong: std::snprintf(buf, size, "Wrong"); break;
+    case o_wrongat: std::snprintf(buf, size, "Wrong at step %d. (%d)", o.a, o.b); break;
+    case o_toomany: std::snprintf(buf, size, "Too many steps. (Steps = %d)", o.a); break;
+    case o_nooutput: std::snprintf(buf, size, "Output file not found."); break;
+    case o_notask: std::snprintf(buf, size, "Task data file not found."); break;
+    case o_noparam: std::snprintf(buf, size, "Parameter file not found."); break;
+    case o_badtask: {
+        int used = std::snprintf(buf, size, "Invalid task data: ");
+        if (used < 0 || static_cast<size_t>(used) >= size) break;
+        faulttext(o, buf + used, size - used);
+        break;
+    }
+    case o_noanswer: std::snprintf(buf, size, "Answer file not found."); break;
+    case o_badtail: std::snprintf(buf, size, "the steps may be followed by three thresholds and nothing else."); break;
+    case o_noinput: std::snprintf(buf, size, "The answer on standard input cannot be read."); break;
+    }
+}
+
+void reporttext(const outcome &o, char *buf, size_t size) {
+    char line[verdictmax];
+    verdictline(o, line, sizeof line);
+    std::snprintf(buf, size, "%s\n%d\n", line, o.score);
+}
+
+outcome settle(outcomekind kind, int a, int b) {
+    outcome o{};
+    o.kind = kind;
+    o.a = a;
+    o.b = b;
+    return o;
+}
+
+outcome taskbroken(taskfault fault, int a, int b, int c) {
+    outcome o = settle(o_badtask, a, b);
+    o.fault = fault;
+    o.c = c;
+    return o;
+}
+// ---- src/puzzle.cpp
+// Loading and checking the task data, and replaying steps along its cycles.
+// ---- src/puzzle.h
+// The puzzle state: the arrangement, the cycle table, their loading and the replay of steps.
+
+#include <cstddef>
+
+
+extern int n;  // number of slots
+extern int m;  // number of cycles
+
+// The arrangement, slots 1..n; entry 0 takes no part. The replay may move
+// it to make room for spare entries past n.
+extern int *p;
+
+// All cycle rows end to end. Row j starts at cyc + rv[j] and holds
+// L, c1 .. cL, c1: the length, the slots in file order and a closing copy of
+// c1, so that the slot after cL is found without a wrap test.
+extern int *cyc;
+extern size_t *rv;
+
+// Loads the task data file. False, with o set, when it cannot be opened or
+// breaks the data model: a permutation of 1..n, cycle lengths of at least 1,
+// slot numbers inside 1..n.
+bool readin(const char *path, outcome &o);
+
+// The same from a stream that is already open; replaces any puzzle loaded before.
+bool loadpuzzle(numin &f, outcome &o);
+
+// One step along cycle j (1 <= j <= m): the content of slot c(k) moves to
+// slot c(k+1) and that of cL to c1.
+void rotatecycle(int j);
+
+// Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
+// replaypad entries from steps[count] on must exist: they are overwritten.
+inline constexpr int replaypad = 9;
+void replay(int *steps, int count);
+
+// True when slot k holds k for every k in 1..n.
+bool inorder();
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+// ---- src/grow.h
+// Tables that grow as a file is read, never from a count the file merely claims.
+
+#include <cstddef>
+#include <cstdlib>
+
+// Grows a table to hold at least need entries, doubling; false, the table
+// as it was, when memory runs out. Grown only as numbers are read, a table
+// costs memory in proportion to the file's own size, however large the
+// counts the file claims.
+template <typename T>
+bool grow(T *&t, size_t &cap, size_t need) {
+    if (need <= cap) return true;
+    size_t want = cap < 1024 ? 1024 : cap * 2;
+    if (want < need) want = need;
+    void *q = std::realloc(t, want * sizeof(T));
+    if (q == nullptr) return false;
+    t = static_cast<T *>(q);
+    cap = want;
+    return true;
+}
+
+int n = 0;
+int m = 0;
+int *p = nullptr;
+int *cyc = nullptr;
+size_t *rv = nullptr;
+
+namespace {
+
+size_t cyccap = 0;  // entries allocated for cyc
+size_t cycused = 0;
+size_t rvcap = 0;
+
+// Whether cycle j names each of its slots once is found out only when a run
+// of steps on it could use that; distinct[j] keeps the answer, and both
+// tables are made the first time one is needed.
+enum : unsigned char { unknown, once, repeats };
+unsigned char *distinct = nullptr;
+int *seen = nullptr;  // seen[x] == j once cycle j has been found to name slot x
+
+// How steps are replayed is settled before the first step: through rows of
+// one fixed width when every cycle is short (see planreplay), or else along
+// the rows as read.
+bool planned = false;
+void *padded = nullptr;
+void (*replaypadded)(const int *steps, int count) = nullptr;
+
+bool pushslot(int x) {
+    if (!grow(cyc, cyccap, cycused + 1)) return false;
+    cyc[cycused++] = x;
+    return true;
+}
+
+// Among the first count list numbers, held in cyc, finds the earliest
+// position that repeats a number before it, as the fault to report.
+void firsttwice(size_t count, outcome &o) {
+    // Sorted by number, then by position, a repeat is a neighbour with the
+    // same number. The sort keeps memory in proportion to what was read.
+    unsigned long long *keys = static_cast<unsigned long long *>(std::malloc((count + 1) * sizeof *keys));
+    if (keys == nullptr) return;
+    for (size_t i = 0; i < count; ++i)
+        keys[i] = static_cast<unsigned long long>(cyc[i]) << 32 | static_cast<unsigned long long>(i + 1);
+    std::sort(keys, keys + count);
+    auto number = [&](size_t i) { return static_cast<int>(keys[i] >> 32); };
+    auto position = [&](size_t i) { return static_cast<int>(keys[i] & 0xFFFFFFFFu); };
+    size_t at = 0;  // none found
+    for (size_t i = 1; i < count; ++i)
+        if (number(i) == number(i - 1) && (at == 0 || position(i) < position(at))) at = i;
+    if (at != 0) o = taskbroken(f_listtwice, position(at - 1), position(at), number(at));
+    std::free(keys);
+}
+
+bool readlist(numin &f, outcome &o) {
+    // The list is held in the cycle table's storage until the file has shown
+    // all n numbers; only then is the arrangement made. A header that claims
+    // more slots than the file holds so costs no more than the file's size.
+    int i = 1;
+    for (; i <= n; ++i) {
+        int x;
+        if (readnum(f, x) != 1) {
+            o = taskbroken(f_listend, i, n);
+            break;
+        }
+        if (x < 1 || x > n) {
+            o = taskbroken(f_listrange, i, x, n);
+            break;
+        }
+        if (!pushslot(x)) {
+            o = taskbroken(f_nbig, n);
+            break;
+        }
+    }
+    if (i <= n) {
+        firsttwice(cycused, o);  // a repeat comes before the fault that ended the list
+        return false;
+    }
+    // calloc leaves every slot 0, the mark of a slot no list number has named yet.
+    p = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
+    if (p == nullptr) {
+        o = taskbroken(f_nbig, n);
+        return false;
+    }
+    for (i = 1; i <= n; ++i) {
+        int x = cyc[i - 1];
+        if (p[x] != 0) {
+            o = taskbroken(f_listtwice, p[x], i, x);
+            return false;
+        }
+        p[x] = i;
+    }
+    cycused = 0;
+    return true;
+}
+
+bool readcycle(numin &f, int j, outcome &o) {
+    int len;
+    if (readnum(f, len) != 1) {
+        o = taskbroken(f_lenend, j);
+        return false;
+    }
+    if (len < 1) {
+        o = taskbroken(f_lenlow, j, len);
+        return false;
+    }
+    if (!grow(rv, rvcap, static_cast<size_t>(j) + 1) || !pushslot(len)) {
+        o = taskbroken(f_nomem, j);
+        return false;
+    }
+    rv[j] = cycused - 1;
+    for (int k = 1; k <= len; ++k) {
+        int x;
+        if (readnum(f, x) != 1) {
+            o = taskbroken(f_slotend, k, j);
+            return false;
+        }
+        if (x < 1 || x > n) {
+            o = taskbroken(f_slotrange, j, x, n);
+            return false;
+        }
+        if (!pushslot(x)) {
+            o = taskbroken(f_nomem, j);
+            return false;
+        }
+    }
+    if (!pushslot(cyc[rv[j] + 1])) {
+        o = taskbroken(f_nomem, j);
+        return false;
+    }
+    return true;
+}
+
+bool readtask(numin &f, outcome &o) {
+    // The header is read as one "%d%d": m is not read when n fails.
+    if (readnum(f, n) != 1 || readnum(f, m) != 1) {
+        o = taskbroken(f_header);
+        return false;
+    }
+    if (n < 0) {
+        o = taskbroken(f_nneg, n);
+        return false;
+    }
+    if (m < 0) {
+        o = taskbroken(f_mneg, m);
+        return false;
+    }
+    if (!readlist(f, o)) return false;
+    for (int j = 1; j <= m; ++j)
+        if (!readcycle(f, j, o)) return false;
+    if (m > 0) rv[0] = 0;  // row 0 is never rotated, but replay looks ahead past the last step
+    return true;
+}
+
+void release() {
+    std::free(p);
+    std::free(cyc);
+    std::free(rv);
+    std::free(distinct);
+    std::free(seen);
+    std::free(padded);
+    seen = nullptr;
+    padded = nullptr;
+    replaypadded = nullptr;
+    planned = false;
+    p = cyc = nullptr;
+    rv = nullptr;
+    distinct = nullptr;
+    cyccap = cycused = rvcap = 0;
+    n = m = 0;
+}
+
+}  // namespace
+
+bool loadpuzzle(numin &f, outcome &o) {
+    release();
+    if (readtask(f, o)) return true;
+    release();  // nothing may be judged against a half-loaded puzzle
+    return false;
+}
+
+bool readin(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_notask);
+        return false;
+    }
+    bool ok = loadpuzzle(f, o);
+    // A failed read ends the file early in the reader's eyes: the data may
+    // have gone on, so it was not read, whatever the loader made of it.
+    if (readfailed(f)) {
+        o = settle(o_notask);
+        ok = false;
+    }
+    closenums(f);
+    return ok;
+}
+
+namespace {
+
+// One step along the row c, in the order of copies that defines a step.
+inline void rotaterow(const int *c) {
+    const int len = c[0];
+    // Copies run backwards from the closing entry, so that each slot is read
+    // before it is overwritten; with repeated slots the result is exactly what
+    // this order of copies gives.
+    const int saved = p[c[1]];
+    for (int t = len; t >= 2; --t) p[c[t + 1]] = p[c[t]];
+    p[c[2]] = saved;
+}
+
+void reverse(const int *c, int i, int j) {
+    for (; i < j; ++i, --j) {
+        int t = p[c[i]];
+        p[c[i]] = p[c[j]];
+        p[c[j]] = t;
+    }
+}
+
+// r steps at once along a row of distinct slots, 0 < r < L: the content of
+// c(k) moves to c(k+r). Reversing the whole row, then its first r entries
+// and then the rest does that in about two steps' work.
+void rotaterowby(const int *c, int r) {
+    const int len = c[0];
+    reverse(c, 1, len);
+    reverse(c, 1, r);
+    reverse(c, r + 1, len);
+}
+
+bool isdistinct(int j) {
+    if (distinct == nullptr) distinct = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(m) + 1, 1));
+    if (seen == nullptr) seen = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
+    // Without room to check, the steps are replayed one by one, which is always right.
+    if (distinct == nullptr || seen == nullptr) return false;
+    if (distinct[j] == unknown) {
+        const int *c = cyc + rv[j];
+        distinct[j] = once;
+        for (int k = 1; k <= c[0]; ++k) {
+            if (seen[c[k]] == j) distinct[j] = repeats;
+            seen[c[k]] = j;
+        }
+    }
+    return distinct[j] == once;
+}
+
+// The number of steps from steps[i] on that name the same cycle, when
+// steps[i + 1] is already known to be one of them.
+inline int runat(const int *steps, int i) {
+    int r = 2;
+    while (steps[i + r] == steps[i]) ++r;
+    return r;
+}
+
+// Steps along the rows as read. The next row is found before this one is
+// rotated: the rotation's loop ends after a number of copies the branch
+// predictor cannot know, and the next step then starts with its row already
+// at hand. Rows further ahead are fetched into the cache while earlier steps run.
+void replayrows(const int *steps, int count) {
+    const int *next = cyc + rv[steps[0]];
+    for (int i = 0; i < count;) {
+        const int j = steps[i];
+        const int *c = next;
+        if (steps[i + 1] != j) {
+            next = cyc + rv[steps[i + 1]];
+            __builtin_prefetch(cyc + rv[steps[i + replaypad - 1]]);
+            rotaterow(c);
+            ++i;
+            continue;
+        }
+        // A run of r steps on one cycle of distinct slots is a single
+        // rotation by r mod L. A cycle that repeats a slot is no rotation, so
+        // its steps are replayed copy by copy.
+        int r = runat(steps, i);
+        i += r;
+        next = cyc + rv[steps[i]];
+        if (isdistinct(j)) {
+            r %= c[0];
+            if (r > 2) {
+                rotaterowby(c, r);
+                continue;
+            }
+        }
+        while (r-- > 0) rotaterow(c);
+    }
+}
+
+// Where every cycle is short, each step instead makes the same number of
+// copies, w - 1 and a closing one, along a row padded to the longest cycle's
+// length w, and no branch depends on which cycle a step names. A padded row
+// holds c1 .. cL, c1, then slots past n, one per entry up to t[w], and L in
+// its last entry. The padding's copies run first, read c1 before any copy
+// changes it, and write only to those spare slots, so the real copies are
+// exactly rotaterow's.
+const int widest = 32;                   // longest cycle given a padded row
+const size_t paddedbudget = 512 * 1024;  // bytes, at most, for the padded rows
+constexpr int rowstride(int w) { return (w + 5) & ~3; }  // w + 2 entries, rounded up
+
+template <typename T>
+void fillpadded(T *rows, int stride) {
+    for (int k = 0; k < stride; ++k) rows[k] = 0;  // row 0 is only ever fetched ahead
+    for (int j = 1; j <= m; ++j) {
+        const int *c = cyc + rv[j];
+        T *row = rows + static_cast<size_t>(j) * stride;
+        for (int k = 0; k <= c[0]; ++k) row[k] = static_cast<T>(c[k + 1]);
+        for (int k = c[0] + 1; k < stride - 1; ++k) row[k] = static_cast<T>(n + k);
+        row[stride - 1] = static_cast<T>(c[0]);
+    }
+}
+
+// Copies along row t from its end backwards, k = 0 .. w - 2 each moving the
+// content of t[w - 1 - k] to t[w - k], as in rotaterow.
+template <typename T, int w, size_t... k>
+inline void rotatepadded(const T *t, std::index_sequence<k...>) {
+    const int saved = p[t[0]];
+    ((p[t[w - k]] = p[t[w - 1 - k]]), ...);
+    p[t[1]] = saved;
+}
+
+// r steps at once along a padded row of distinct slots, 0 < r < L: every
+// slot is read first, then the content of c(k) is written to c(k+r).
+template <typename T, int w>
+inline void rotatepaddedby(const T *t, int len, int r) {
+    int held[w];
+    for (int k = 0; k < w; ++k) held[k] = p[t[k]];
+    int to = r;
+    for (int k = 0; k < len; ++k) {
+        p[t[to]] = held[k];
+        to = to + 1 == len ? 0 : to + 1;
+    }
+}
+
+template <typename T, int w>
+void replaywidth(const int *steps, int count) {
+    const T *rows = static_cast<const T *>(padded);
+    const size_t stride = rowstride(w);
+    const auto copies = std::make_index_sequence<w - 1>();
+    for (int i = 0; i < count;) {
+        const int j = steps[i];
+        const T *t = rows + stride * static_cast<size_t>(j);
+        if (steps[i + 1] != j) {
+            __builtin_prefetch(rows + stride * static_cast<size_t>(steps[i + replaypad - 1]));
+            rotatepadded<T, w>(t, copies);
+            ++i;
+            continue;
+        }
+        int r = runat(steps, i);
+        i += r;
+        if (isdistinct(j)) {
+            const int len = t[stride - 1];
+            r %= len;
+            if (r > 1) {
+                rotatepaddedby<T, w>(t, len, r);
+                continue;
+            }
+        }
+        while (r-- > 0) rotatepadded<T, w>(t, copies);
+    }
+}
+
+template <typename T, size_t... w>
+constexpr std::array<void (*)(const int *, int), sizeof...(w)> widths(std::index_sequence<w...>) {
+    return {&replaywidth<T, static_cast<int>(w) + 1>...};
+}
+
+// Makes padded rows when every cycle fits one and the rows fit the budget;
+// slot numbers take two bytes each where they can, so more rows stay in cache.
+void planreplay() {
+    planned = true;
+    int w = 0;
+    long long total = 0;
+    for (int j = 1; j <= m; ++j) {
+        w = std::max(w, cyc[rv[j]]);
+        total += cyc[rv[j]];
+    }
+    // A padded step costs as much as one on the longest cycle. Where most
+    // cycles are far shorter, as when one long cycle sits among many of two
+    // slots, the rows as read cost less despite their unpredictable loop.
+    if (m == 0 || w > widest || 2 * total < static_cast<long long>(w) * m) return;
+    const int stride = rowstride(w);
+    const bool narrow = n + stride <= 0xFFFF;
+    const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);
+    if (bytes > paddedbudget) return;
+    int *q = static_cast<int *>(std::realloc(p, (static_cast<size_t>(n) + 1 + stride) * sizeof(int)));
+    if (q == nullptr) return;
+    p = q;
+    std::fill(p + n + 1, p + n + 1 + stride, 0);
+    padded = std::malloc(bytes);
+    if (padded == nullptr) return;
+    static constexpr auto narrowwidths = widths<unsigned short>(std::make_index_sequence<widest>());
+    static constexpr auto widewidths = widths<int>(std::make_index_sequence<widest>());
+    if (narrow) {
+        fillpadded(static_cast<unsigned short *>(padded), stride);
+        replaypadded = narrowwidths[w - 1];
+    } else {
+        fillpadded(static_cast<int *>(padded), stride);
+        replaypadded = widewidths[w - 1];
+    }
+}
+
+}  // namespace
+
+void rotatecycle(int j) { rotaterow(cyc + rv[j]); }
+
+void replay(int *steps, int count) {
+    // Step 0 names no cycle, so it ends every run, and looking ahead past the
+    // last step finds row 0.
+    for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
+    if (!planned) planreplay();
+    if (replaypadded != nullptr)
+        replaypadded(steps, count);
+    else
+        replayrows(steps, count);
+}
+
+bool inorder() {
+    for (int k = 1; k <= n; ++k)
+        if (p[k] != k) return false;
+    return true;
+}
+// ---- src/score.cpp
+// Reading the thresholds and grading an accepted answer by its length.
+// ---- src/score.h
+// The score thresholds of a test case and the ladder that grades an accepted answer.
+
+
+extern int m1;  // highest step count that scores 10
+extern int m2;  // highest step count that scores 5
+extern int m3;  // highest step count that scores 3
+
+// Loads the thresholds from the parameter file. False, with o set, when the
+// file cannot be opened or read; thresholds the file does not give stay 0.
+bool readparam(const char *path, outcome &o);
+
+// The same from a stream that is already open.
+void loadparam(numin &f);
+
+// The score of an accepted answer of k steps: 10, 5, 3 or 1.
+int ladder(int k);
+
+
+int m1 = 0;
+int m2 = 0;
+int m3 = 0;
+
+void loadparam(numin &f) {
+    m1 = m2 = m3 = 0;
+    // Read as one "%d%d%d": the first number that fails ends the reading, so
+    // "5 - 7" sets m1 alone.
+    if (readnum(f, m1) == 1 && readnum(f, m2) == 1) readnum(f, m3);
+}
+
+bool readparam(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_noparam);
+        return false;
+    }
+    loadparam(f);
+    bool ok = !readfailed(f);  // the file may have gone on past a failed read
+    if (!ok) o = settle(o_noparam);
+    closenums(f);
+    return ok;
+}
+
+int ladder(int k) {
+    // The thresholds need not rise; the first rule that holds decides.
+    if (k <= m1) return 10;
+    if (k <= m2) return 5;
+    if (k <= m3) return 3;
+    return 1;
+}
+// ---- src/check.cpp
+// Replaying and judging the solver's steps.
+// ---- src/check.h
+// The judging pass: replays a solver's answer on the loaded puzzle.
+
+
+// No answer may take more steps than this.
+inline constexpr int steplimit = 1000000;
+
+// Reads the step count and the steps from an opened output stream, replays
+// them, and says what they come to. Needs the puzzle and the thresholds loaded.
+outcome judge(numin &out);
+
+// Judges an opened output stream; o says "Output file not found." when it
+// cannot be read.
+void judgeout(numin &f, outcome &o);
+
+// Opens the output file and judges it; o says "Output file not found." when
+// it cannot be opened or read.
+void processout(const char *path, outcome &o);
+
+// The judges' answer file: a jury answer in the output file's form, then
+// optionally the thresholds m1 m2 m3. The jury answer is judged by the same
+// rules and must be accepted; the thresholds are the three numbers after its
+// steps, or else K, 2K and 3K from its own step count K. The arrangement is
+// left as loaded. False, with o set, when the file cannot be read, the jury
+// answer is not accepted or its steps are followed by anything else.
+bool readanswer(const char *path, outcome &o);
+
+// The same from a stream that is already open.
+bool loadanswer(numin &f, outcome &o);
+
+// What every front end does first with its command line: a lone -h or --help
+// prints usage on standard output (status 0); fewer than need arguments print
+// it on standard error (status badstatus). Returns -1 when the run goes on.
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus);
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+
+namespace {
+
+// Small enough to stay in the first-level cache next to the puzzle tables.
+const int batchsize = 4096;
+
+}  // namespace
+
+outcome judge(numin &out) {
+    // An answer that does not begin with a number has no steps, as any
+    // number that cannot be read counts as 0.
+    int k = 0;
+    readnum(out, k);
+    // The count is checked before any step is read, so a huge claim costs nothing.
+    if (k > steplimit) return settle(o_toomany, k);
+    // Steps are tested as they are read and applied a batch at a time, which
+    // keeps the reading and the rotations each in a tight loop of its own.
+    // Nothing after a refused step is applied or looked at, so the report is
+    // the same as for steps applied one by one.
+    static int batch[batchsize + replaypad];
+    for (int s = 0; s < k;) {
+        int want = k - s < batchsize ? k - s : batchsize;
+        // A missing or unreadable step is 0, and a failed read leaves the
+        // stream where it stopped, so the first bad position is the one reported.
+        int got = readrange(out, batch, want, 1, m);
+        if (got < want) return settle(o_wrongat, s + got + 1, batch[got]);
+        replay(batch, got);
+        s += got;
+    }
+    if (!inorder()) return settle(o_wrong);
+    outcome o = settle(o_right, k);
+    o.score = ladder(k);
+    return o;
+}
+
+void judgeout(numin &f, outcome &o) {
+    o = judge(f);
+    // A failed read looks like the end of the file to the reader; whatever
+    // the steps before it came to, the answer was not read.
+    if (readfailed(f)) o = settle(o_nooutput);
+}
+
+void processout(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_nooutput);
+        return;
+    }
+    judgeout(f, o);
+    closenums(f);
+}
+
+namespace {
+
+// The three thresholds, or nothing, after the jury answer's steps: false
+// for anything else.
+bool readtail(numin &f, int k) {
+    int t[3], got = 0, v, r;
+    while ((r = readnum(f, v)) == 1) {
+        if (got < 3) t[got] = v;
+        ++got;
+    }
+    if (r == 0 || (got != 0 && got != 3)) return false;
+    if (got == 3) {
+        m1 = t[0];
+        m2 = t[1];
+        m3 = t[2];
+    } else {
+        // A count of 0 or less replays nothing: the jury took no steps. At
+        // most the step limit, so three times it fits.
+        if (k < 0) k = 0;
+        m1 = k;
+        m2 = 2 * k;
+        m3 = 3 * k;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool loadanswer(numin &f, outcome &o) {
+    // The jury answer is replayed on the puzzle itself, so the arrangement
+    // as loaded is kept for the team's answer to start from.
+    const size_t bytes = (static_cast<size_t>(n) + 1) * sizeof(int);
+    int *start = static_cast<int *>(std::malloc(bytes));
+    if (start == nullptr) {
+        o = taskbroken(f_nbig, n);
+        return false;
+    }
+    std::memcpy(start, p, bytes);
+    outcome j = judge(f);
+    bool ok = j.kind == o_right;
+    if (!ok) {
+        o = j;
+        o.jury = true;
+    } else if (!readtail(f, j.a)) {
+        ok = false;
+        o = settle(o_badtail);
+        o.jury = true;
+    }
+    if (readfailed(f)) {
+        ok = false;
+        o = settle(o_noanswer);
+    }
+    std::memcpy(p, start, bytes);
+    std::free(start);
+    return ok;
+}
+
+bool readanswer(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_noanswer);
+        return false;
+    }
+    bool ok = loadanswer(f, o);
+    closenums(f);
+    return ok;
+}
+
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus) {
+    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc < need + 1) {
+        std::fputs(usage, stderr);
+        return badstatus;
+    }
+    return -1;
+}
+// ---- src/validate.cpp
+// Input validator for problem setters: task data on standard input checked strictly, layout included, in the ICPC format's sense.
+#include <climits>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+
+namespace {
+
+const char usage[] =
+    "usage: validate-task [FLAG...] < TASKFILE\n"
+    "Exit status 42 when the task data is valid; 43, with the first fault and its line on\n"
+    "standard output, when not; 2 for a flag it does not know.\n"
+    "Valid: line 1 holds n and m; line 2 the n list numbers, a permutation of 1..n (an\n"
+    "empty line when n is 0); then one line per cycle: its length L of at least 1 and its\n"
+    "L slots, each inside 1..n. Numbers are plain decimals (no sign, no leading zero, at\n"
+    "most 2147483647) with one space between two, every line ends in a line break (\\n),\n"
+    "and nothing follows the last.\n"
+    "Flags: n LO HI, m LO HI, length LO HI (every cycle's): bounds, inclusive;\n"
+    "distinct: no cycle names a slot twice; unsorted: the slots are not in order already.\n";
+
+const int valid = 42, invalid = 43, badcall = 2;
+
+struct bounds {
+    int lo = 0, hi = INT_MAX;
+};
+
+// What the flags ask beyond the data model.
+struct rules {
+    bounds n, m, len;
+    bool norepeats = false;  // no cycle names a slot twice
+    bool notsorted = false;  // the slots are not in order before any step
+};
+
+// The file, a byte at a time, with the line each byte stands on.
+struct source {
+    numin f;
+    int c;     // the next byte, EOF at the end
+    int line;  // the line c stands on
+};
+
+void advance(source &s) {
+    if (s.c == '\n') ++s.line;
+    s.c = getbyte(s.f);
+}
+
+// The first fault, "line N: " and what is wrong; empty while there is none.
+std::string why;
+
+bool refuse(const source &s, const char *format, ...) {
+    char text[verdictmax];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    why = "line " + std::to_string(s.line) + ": " + text;
+    return false;
+}
+
+// A rule of the data model, worded as the checker words it.
+bool refuse(const source &s, const outcome &o) {
+    char text[verdictmax];
+    faulttext(o, text, sizeof text);
+    return refuse(s, "%s", text);
+}
+
+// A token as it can be shown in a message: printable, and not too long.
+std::string shown(const std::string &t, bool cut) {
+    std::string s;
+    for (unsigned char c : t) {
+        if (c >= 32 && c < 127) {
+            s += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            s += hex;
+        }
+    }
+    return cut ? s + "..." : s;
+}
+
+// Reads the number at position k (from 0) of a line, after the single
+// space that must come before all but the first; missing says what is due.
+bool readnumber(source &s, int k, int &v, const outcome &missing) {
+    if (k > 0) {
+        if (s.c == ' ') advance(s);
+        else if (s.c != '\n' && s.c != EOF) return refuse(s, "numbers are separated by a single space.");
+    }
+    if (s.c == '\n' || s.c == EOF) return refuse(s, missing);
+    if (numfast::isws(static_cast<unsigned char>(s.c)))
+        return refuse(s, k == 0 ? "the line begins with white space." : "numbers are separated by a single space.");
+    // The token runs to the next white space; only its first bytes are kept
+    // for the message, so a token of any length costs nothing.
+    const size_t keep = 24;
+    std::string t;
+    bool cut = false, plain = true;
+    long long x = 0;
+    for (; s.c != EOF && !numfast::isws(static_cast<unsigned char>(s.c)); advance(s)) {
+        if (t.size() < keep) t += static_cast<char>(s.c);
+        else cut = true;
+        plain = plain && numfast::isdig(static_cast<unsigned char>(s.c)) && x <= INT_MAX;
+        if (plain) x = x * 10 + (s.c - '0');
+    }
+    plain = plain && x <= INT_MAX && (t[0] != '0' || t.size() == 1);
+    if (!plain) return refuse(s, "\"%s\" is not a plain decimal number.", shown(t, cut).c_str());
+    v = static_cast<int>(x);
+    return true;
+}
+
+// The line break that must follow the last number of a line of count numbers.
+bool endline(source &s, int count) {
+    if (s.c == '\n') {
+        advance(s);
+        return true;
+    }
+    if (s.c == EOF) return refuse(s, "the file ends without a line break.");
+    if (s.c == '\r') {
+        advance(s);
+        if (s.c == '\n') return refuse(s, "a carriage return before the line break; lines end in \\n alone.");
+    }
+    while (s.c != '\n' && s.c != EOF && numfast::isws(static_cast<unsigned char>(s.c))) advance(s);
+    if (s.c == '\n' || s.c == EOF) return refuse(s, "white space at the end of the line.");
+    return refuse(s, "the line goes on after its %d numbers.", count);
+}
+
+bool inbounds(const source &s, const char *what, int v, const bounds &b) {
+    if (v >= b.lo && v <= b.hi) return true;
+    return refuse(s, "%s is %d, outside %d..%d.", what, v, b.lo, b.hi);
+}
+
+// One bit per slot: after the list, set for every slot it names. A cycle
+// clears the bits of its slots and sets them again at its end, so a clear
+// bit meets a slot named twice. It grows with the largest slot seen, not
+// with the n the header claims.
+struct slotset {
+    uint64_t *word = nullptr;
+    size_t words = 0;
+};
+
+bool has(const slotset &b, int x) { return (b.word[x >> 6] >> (x & 63)) & 1; }
+void flip(slotset &b, int x) { b.word[x >> 6] ^= 1ULL << (x & 63); }
+
+bool makeroom(slotset &b, int x) {
+    size_t had = b.words;
+    if (!grow(b.word, b.words, (static_cast<size_t>(x) >> 6) + 1)) return false;
+    std::memset(b.word + had, 0, (b.words - had) * sizeof *b.word);
+    return true;
+}
+
+struct puzzlelines {
+    int n = 0, m = 0;
+    slotset named;
+    int *held = nullptr;  // the list so far, or the current cycle's slots
+    size_t heldcap = 0;
+};
+
+bool keep(puzzlelines &pz, size_t at, int x) {
+    if (!grow(pz.held, pz.heldcap, at + 1)) return false;
+    pz.held[at] = x;
+    return true;
+}
+
+bool readheader(source &s, const rules &r, puzzlelines &pz) {
+    const outcome missing = taskbroken(f_header);
+    return readnumber(s, 0, pz.n, missing) && inbounds(s, "n", pz.n, r.n) && readnumber(s, 1, pz.m, missing) &&
+           inbounds(s, "m", pz.m, r.m) && endline(s, 2);
+}
+
+bool readlist(source &s, const rules &r, puzzlelines &pz) {
+    if (pz.n == 0 && s.c == EOF) return refuse(s, "missing; it is an empty line when n is 0.");
+    bool sorted = true;
+    for (int i = 1; i <= pz.n; ++i) {
+        int x;
+        if (!readnumber(s, i - 1, x, taskbroken(f_listend, i, pz.n))) return false;
+        if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_listrange, i, x, pz.n));
+        if (!makeroom(pz.named, x) || !keep(pz, static_cast<size_t>(i) - 1, x))
+            return refuse(s, taskbroken(f_nbig, pz.n));
+        if (has(pz.named, x)) {
+            int j = 1;
+            while (pz.held[j - 1] != x) ++j;
+            return refuse(s, taskbroken(f_listtwice, j, i, x));
+        }
+        flip(pz.named, x);
+        sorted = sorted && x == i;
+    }
+    if (r.notsorted && sorted) return refuse(s, "the slots are in order already.");
+    return endline(s, pz.n);
+}
+
+bool readcycle(source &s, const rules &r, puzzlelines &pz, int j) {
+    int len;
+    if (!readnumber(s, 0, len, taskbroken(f_lenend, j))) return false;
+    if (len < 1) return refuse(s, taskbroken(f_lenlow, j, len));
+    if (len < r.len.lo || len > r.len.hi)
+        return refuse(s, "cycle %d has length %d, outside %d..%d.", j, len, r.len.lo, r.len.hi);
+    for (int k = 1; k <= len; ++k) {
+        int x;
+        if (!readnumber(s, k, x, taskbroken(f_slotend, k, j))) return false;
+        if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_slotrange, j, x, pz.n));
+        if (!r.norepeats) continue;
+        if (!has(pz.named, x)) return refuse(s, "cycle %d names slot %d twice.", j, x);
+        if (!keep(pz, static_cast<size_t>(k) - 1, x)) return refuse(s, taskbroken(f_nomem, j));
+        flip(pz.named, x);
+    }
+    // The slots cleared for this cycle, all distinct, are set again for the next.
+    if (r.norepeats)
+        for (int k = 0; k < len; ++k) flip(pz.named, pz.held[k]);
+    return endline(s, len + 1);
+}
+
+bool readtask(source &s, const rules &r) {
+    puzzlelines pz;
+    bool ok = readheader(s, r, pz) && readlist(s, r, pz);
+    for (int j = 1; ok && j <= pz.m; ++j) ok = readcycle(s, r, pz, j);
+    if (ok && s.c != EOF) ok = refuse(s, "the file goes on after its last line.");
+    std::free(pz.named.word);
+    std::free(pz.held);
+    return ok;
+}
+
+bool readbounds(int argc, char **argv, int &i, bounds &b) {
+    if (i + 2 >= argc) return false;
+    char *end1, *end2;
+    long lo = std::strtol(argv[i + 1], &end1, 10), hi = std::strtol(argv[i + 2], &end2, 10);
+    if (*argv[i + 1] == '\0' || *end1 != '\0' || *argv[i + 2] == '\0' || *end2 != '\0') return false;
+    b.lo = static_cast<int>(lo < INT_MIN ? INT_MIN : lo > INT_MAX ? INT_MAX : lo);
+    b.hi = static_cast<int>(hi < INT_MIN ? INT_MIN : hi > INT_MAX ? INT_MAX : hi);
+    i += 2;
+    return true;
+}
+
+// The ICPC format's input_validator_flags. Empty when sound, else what is wrong.
+std::string readflags(int argc, char **argv, rules &r) {
+    for (int i = 1; i < argc; ++i) {
+        const char *a = argv[i];
+        bool ok = true;
+        if (std::strcmp(a, "n") == 0) ok = readbounds(argc, argv, i, r.n);
+        else if (std::strcmp(a, "m") == 0) ok = readbounds(argc, argv, i, r.m);
+        else if (std::strcmp(a, "length") == 0) ok = readbounds(argc, argv, i, r.len);
+        else if (std::strcmp(a, "distinct") == 0) r.norepeats = true;
+        else if (std::strcmp(a, "unsorted") == 0) r.notsorted = true;
+        else return std::string("validate-task: unknown flag \"") + a + "\"";
+        if (!ok) return std::string("validate-task: the flag ") + a + " takes two whole numbers, LO and HI";
+    }
+    return "";
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    int status = checkargs(argc, argv, 0, usage, badcall);
+    if (status >= 0) return status;
+    rules r;
+    std::string bad = readflags(argc, argv, r);
+    if (!bad.empty()) {
+        std::fprintf(stderr, "%s\n%s", bad.c_str(), usage);
+        return badcall;
+    }
+    source s;
+    fdnums(s.f, 0);
+    s.line = 1;
+    s.c = getbyte(s.f);
+    bool ok = readtask(s, r);
+    bool unread = readfailed(s.f);
+    closenums(s.f);
+    // A failed read is no end of the file: nothing can be said of the data.
+    if (unread) {
+        std::fputs("validate-task: standard input cannot be read\n", stderr);
+        return badcall;
+    }
+    if (ok) return valid;
+    std::printf("%s\n", why.c_str());
+    return invalid;
+}

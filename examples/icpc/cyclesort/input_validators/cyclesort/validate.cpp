@@ -1,1 +1,0 @@
-../../../../../src/validate.cpp

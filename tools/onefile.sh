@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Writes one program as a single C++ source file, with every header and module of src/ it needs, for judges that compile a checker from one file.
+# Usage: tools/onefile.sh PROGRAM > PROGRAM.cpp
+#   PROGRAM: checker, checker-icpc, checker-cms, checker-testlib or validate-task
+set -euo pipefail
+export LC_ALL=C
+top=$(cd "$(dirname "$0")/.." && pwd)
+src=$top/src
+case ${1:-} in
+  checker) main=checker.cpp ;;
+  checker-icpc) main=icpc.cpp ;;
+  checker-cms) main=cms.cpp ;;
+  checker-testlib) main=testlib.cpp ;;
+  validate-task) main=validate.cpp ;;
+  *) sed -n '3,4p' "$0" >&2; exit 2 ;;
+esac
+# Every program is the shared core and its own main file.
+files="numread.cpp verdict.cpp puzzle.cpp score.cpp check.cpp $main"
+version=$(sed -n 's/^project(cyclecheck VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
+# The sources' own hash names the version exactly, and changes only with them.
+sources=$(cd "$src" && cat $files *.h | sha256sum | cut -c1-12)
+
+echo "// $1: cyclecheck $version (sources $sources) as one source file, written by tools/onefile.sh; change src/, not this file."
+cd "$src"
+# Each quoted include brings in its header the first time and is dropped after.
+awk '
+function emit(file,    line, name) {
+    print "// ---- src/" file
+    while ((getline line < file) > 0) {
+        if (line ~ /^#pragma once/) continue
+        if (line ~ /^#include "[^"]*"/) {
+            name = line
+            sub(/^#include "/, "", name)
+            sub(/".*/, "", name)
+            if (!(name in seen)) { seen[name] = 1; emit(name) }
+            continue
+        }
+        print line
+    }
+    close(file)
+}
+{ emit($0) }
+' <<< "$(printf '%s\n' $files)"
