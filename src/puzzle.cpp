@@ -182,9 +182,15 @@ void release() {
 
 bool loadpuzzle(numin &f, outcome &o) {
     release();
-    if (readtask(f, o)) return true;
-    release();  // nothing may be judged against a half-loaded puzzle
-    return false;
+    bool ok = readtask(f, o);
+    // A failed read ends the file early in the reader's eyes: the data may
+    // have gone on, so it was not read, whatever the loader made of it.
+    if (readfailed(f)) {
+        o = settle(o_notask);
+        ok = false;
+    }
+    if (!ok) release();  // nothing may be judged against a half-loaded puzzle
+    return ok;
 }
 
 bool readin(const char *path, outcome &o) {
@@ -194,12 +200,6 @@ bool readin(const char *path, outcome &o) {
         return false;
     }
     bool ok = loadpuzzle(f, o);
-    // A failed read ends the file early in the reader's eyes: the data may
-    // have gone on, so it was not read, whatever the loader made of it.
-    if (readfailed(f)) {
-        o = settle(o_notask);
-        ok = false;
-    }
     closenums(f);
     return ok;
 }

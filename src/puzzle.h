@@ -24,7 +24,8 @@ extern size_t *rv;
 // slot numbers inside 1..n.
 bool readin(const char *path, outcome &o);
 
-// The same from a stream that is already open; replaces any puzzle loaded before.
+// The same from a stream that is already open; replaces any puzzle loaded
+// before. A read that fails on the way counts as a file that cannot be read.
 bool loadpuzzle(numin &f, outcome &o);
 
 // One step along cycle j (1 <= j <= m): the content of slot c(k) moves to

@@ -221,14 +221,20 @@ TEST(JuryFiles, InvalidTaskData) {
 }
 
 TEST(OutputFile, EmptyDirectoryOrUnreadable) {
+    // Files that open but cannot be read: a directory (EISDIR), and a file
+    // whose read fails as a failing disk's does (EIO: the checker's own
+    // memory, read from address 0).
     std::string dir = scratch() + "/a-directory";
     mkdir(dir.c_str(), 0700);
-    ran got = runprog({checker, putfile("t", example), dir, putfile("p", params)});
-    EXPECT_EQ(got.out, "Output file not found.\n0\n");
-    got = runprog({checker, dir, putfile("o", "0"), putfile("p", params)});
-    EXPECT_EQ(got.out, "Task data file not found.\n0\n");
-    got = runprog({checker, putfile("t", example), putfile("o", "0"), dir});
-    EXPECT_EQ(got.out, "Parameter file not found.\n0\n");
+    for (const std::string &unreadable : {dir, std::string("/proc/self/mem")}) {
+        ran got = runprog({checker, putfile("t", example), unreadable, putfile("p", params)});
+        EXPECT_EQ(got.out, "Output file not found.\n0\n") << unreadable;
+        got = runprog({checker, unreadable, putfile("o", "0"), putfile("p", params)});
+        EXPECT_EQ(got.out, "Task data file not found.\n0\n") << unreadable;
+        got = runprog({checker, putfile("t", example), putfile("o", "0"), unreadable});
+        EXPECT_EQ(got.out, "Parameter file not found.\n0\n") << unreadable;
+        if (emulated()) break;  // only Linux has the checker's memory as a file
+    }
     checkrows({
         {"empty output: no steps", example, "", params, "Wrong\n0\n"},
         {"empty output, in order: no steps", still, "", params, "Right. (Steps = 0)\n10\n"},

@@ -7,8 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "check.h"
 #include "numread.h"
+#include "puzzle.h"
 #include "runner.h"
+#include "score.h"
 
 namespace {
 
@@ -192,6 +199,64 @@ TEST(NumberReader, SaturatesOutsideThe32BitRange) {
         EXPECT_EQ(v, c.value) << c.text;
         EXPECT_EQ(readnum(f, next), 1) << c.text;
         EXPECT_EQ(next, 5) << "the whole of " << c.text << " is consumed";
+        closenums(f);
+    }
+}
+
+// A descriptor that reads data and then fails, as a disk does with EIO: this
+// process's own memory, from where data ends a mapped page up to the
+// unmapped page after it.
+int failsafter(const std::string &data) {
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    char *at = static_cast<char *>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (at == MAP_FAILED || munmap(at + page, page) != 0 || data.size() > page) std::abort();
+    std::memcpy(at + page - data.size(), data.data(), data.size());
+    int fd = open("/proc/self/mem", O_RDONLY);
+    if (fd < 0 || lseek(fd, reinterpret_cast<off_t>(at + page - data.size()), SEEK_SET) < 0) std::abort();
+    return fd;
+}
+
+TEST(ReadError, IsNoEndOfFile) {
+    // A read that fails where more of the file is needed leaves the file
+    // unread, whatever it would have come to had it ended there. What was
+    // read in full before the failure is judged as usual.
+    const std::string example3 = "3 2\n2 3 1\n3 1 2 3\n2 1 2\n", params = "2 4 6";
+    const struct {
+        const char *what, *data;
+        const char *report;  // "loaded" for task data loaded in full
+    } rows[] = {
+        {"an answer cut inside a step", "2\n1 1", "Output file not found.\n0\n"},
+        {"an answer cut short of a step", "3\n1 1\n", "Output file not found.\n0\n"},
+        {"an answer cut before its count", "", "Output file not found.\n0\n"},
+        {"an answer read in full before the failure", "2\n1 1\n", "Right. (Steps = 2)\n10\n"},
+        {"a jury answer cut in its thresholds", "2\n1 1\n2 4", "Answer file not found.\n0\n"},
+        {"a jury answer cut after its steps", "2\n1 1\n", "Answer file not found.\n0\n"},
+        {"task data cut in its last number", "3 2\n2 3 1\n3 1 2 3\n2 1 2", "Task data file not found.\n0\n"},
+        {"task data cut in its list", "3 2\n2 3", "Task data file not found.\n0\n"},
+        {"task data read in full before the failure", "3 2\n2 3 1\n3 1 2 3\n2 1 2\n", "loaded"},
+    };
+    for (const auto &r : rows) {
+        numin f;
+        outcome o;
+        std::string what = r.what;
+        bool loaded = false;
+        if (what.find("task") == std::string::npos) {
+            // The puzzle and thresholds first, from memory.
+            memnums(f, example3.data(), example3.size());
+            ASSERT_TRUE(loadpuzzle(f, o));
+            closenums(f);
+            memnums(f, params.data(), params.size());
+            loadparam(f);
+            closenums(f);
+        }
+        fdnums(f, failsafter(r.data));
+        if (what.find("task") != std::string::npos) loaded = loadpuzzle(f, o);
+        else if (what.find("jury") != std::string::npos) loadanswer(f, o);
+        else judgeout(f, o);
+        char text[reportmax];
+        reporttext(o, text, sizeof text);
+        EXPECT_EQ(loaded ? "loaded" : std::string(text), r.report) << r.what << ": " << shown(r.data);
+        close(f.fd);
         closenums(f);
     }
 }
