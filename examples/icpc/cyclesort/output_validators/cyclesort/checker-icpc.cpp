@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources 8d11a82ba710) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources 7eacd9ddc426) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -646,7 +646,8 @@ extern size_t *rv;
 // slot numbers inside 1..n.
 bool readin(const char *path, outcome &o);
 
-// The same from a stream that is already open; replaces any puzzle loaded before.
+// The same from a stream that is already open; replaces any puzzle loaded
+// before. A read that fails on the way counts as a file that cannot be read.
 bool loadpuzzle(numin &f, outcome &o);
 
 // One step along cycle j (1 <= j <= m): the content of slot c(k) moves to
@@ -861,9 +862,15 @@ void release() {
 
 bool loadpuzzle(numin &f, outcome &o) {
     release();
-    if (readtask(f, o)) return true;
-    release();  // nothing may be judged against a half-loaded puzzle
-    return false;
+    bool ok = readtask(f, o);
+    // A failed read ends the file early in the reader's eyes: the data may
+    // have gone on, so it was not read, whatever the loader made of it.
+    if (readfailed(f)) {
+        o = settle(o_notask);
+        ok = false;
+    }
+    if (!ok) release();  // nothing may be judged against a half-loaded puzzle
+    return ok;
 }
 
 bool readin(const char *path, outcome &o) {
@@ -873,12 +880,6 @@ bool readin(const char *path, outcome &o) {
         return false;
     }
     bool ok = loadpuzzle(f, o);
-    // A failed read ends the file early in the reader's eyes: the data may
-    // have gone on, so it was not read, whatever the loader made of it.
-    if (readfailed(f)) {
-        o = settle(o_notask);
-        ok = false;
-    }
     closenums(f);
     return ok;
 }
