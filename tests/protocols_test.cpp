@@ -402,6 +402,43 @@ TEST(ValidateTask, LayoutAndDataModel) {
     }
 }
 
+TEST(ValidateTask, LargeFilesInBoundedMemory) {
+    // Checked as it is read, a file costs the puzzle's own tables at most,
+    // and reading stops at the first fault. The files are written before any
+    // run, so that the test's own memory is not counted in the child's peak.
+    const int n = 2000000;
+    std::string list = std::to_string(n) + " 0\n";
+    for (int i = 1; i <= n; ++i) list += std::to_string(i) + (i < n ? " " : "\n");
+    const std::string all = putfile("all", list);
+    list.replace(list.size() - 8, 7, "1999999");
+    const std::string twice = putfile("twice", list);
+    list = "1 0\n1\n" + std::string(40 << 20, '7');
+    const std::string junk = putfile("junk", list);
+    std::string().swap(list);
+    const struct {
+        const char *what;
+        std::string path;
+        int status;
+        std::string out;
+        long capkib;
+    } rows[] = {
+        {"two million slots (15 MB)", all, 42, "", 24 * 1024},
+        {"a repeat in the last place", twice, 43, "line 2: list numbers 1999999 and 2000000 are both 1999999.\n",
+         24 * 1024},
+        {"40 MB after the last line", junk, 43, "line 3: the file goes on after its last line.\n", 4 * 1024},
+    };
+    for (const auto &r : rows) {
+        ran got = runprog({VALIDATE_TASK}, r.path);
+        EXPECT_EQ(got.status, r.status) << r.what;
+        EXPECT_EQ(got.out, r.out) << r.what;
+#ifndef CHECKER_SANITIZED
+        if (!emulated()) {
+            EXPECT_LT(got.maxrss_kib, r.capkib) << r.what << ": peak memory in KiB";
+        }
+#endif
+    }
+}
+
 TEST(ValidateTask, Flags) {
     const std::string sorted = "3 2\n1 2 3\n3 1 2 3\n2 1 2\n";
     struct {
