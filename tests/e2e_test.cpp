@@ -152,6 +152,23 @@ TEST(ScoreLadder, ThresholdsAreInclusiveAndTakenInOrder) {
     checkrows(rows);
 }
 
+TEST(ScoreLadder, ThresholdsDecideAnswersLongerThanABatch) {
+    // Steps are read and replayed in batches of 4096; answers that run past a
+    // batch's end are scored by the thresholds all the same, at each edge of
+    // the ladder. Cycle 2 of this puzzle changes nothing.
+    const std::string pair = "2 2\n1 2\n2 1 2\n1 1\n";
+    std::vector<row> rows;
+    for (long long k : {4097LL, 8192LL, 12289LL, 1000000LL}) {
+        const std::string n = std::to_string(k), less = std::to_string(k - 1);
+        const std::string right = "Right. (Steps = " + n + ")\n";
+        rows.push_back({"10 at m1", pair, steps(k, 2), n + " " + n + " " + n, right + "10\n"});
+        rows.push_back({"5 at m2", pair, steps(k, 2), less + " " + n + " " + n, right + "5\n"});
+        rows.push_back({"3 at m3", pair, steps(k, 2), less + " " + less + " " + n, right + "3\n"});
+        rows.push_back({"1 past m3", pair, steps(k, 2), less + " " + less + " " + less, right + "1\n"});
+    }
+    checkrows(rows);
+}
+
 TEST(Numbers, OutsideThe32BitRangeSaturate) {
     std::string manydigits = "1" + std::string(1000000, '0') + "\n";
     checkrows({

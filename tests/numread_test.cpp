@@ -174,6 +174,131 @@ TEST(NumberReader, ReadRangeStopsWhereSingleReadsWould) {
     }
 }
 
+// Reads a stream one number at a time, as fscanf("%d") reads the same bytes,
+// taking a byte after each failed read as both leave it. The first place
+// where they part, or "" where they agree to the end.
+std::string againstfscanf(numin &mine, FILE *theirs) {
+    for (int op = 0;; ++op) {
+        int a = -12345, b = -12345;
+        int ra = readnum(mine, a), rb = std::fscanf(theirs, "%d", &b);
+        if (ra != rb || a != b)
+            return "read " + std::to_string(op) + ": returned " + std::to_string(ra) + ", value " + std::to_string(a) +
+                   "; fscanf " + std::to_string(rb) + ", " + std::to_string(b);
+        if (rb == EOF) return "";
+        if (rb == 0) {
+            int c = getbyte(mine), d = std::fgetc(theirs);
+            if (c != d) return "byte after read " + std::to_string(op) + ": " + std::to_string(c) + ", fscanf " + std::to_string(d);
+            if (d == EOF) return "";
+        }
+    }
+}
+
+// Reads a stream in the judging loop's batches, with its range test, and
+// one number at a time with the same test: the first place where they part, or "".
+std::string batchesagainstsingle(numin &batched, numin &single) {
+    for (int call = 0;; ++call) {
+        int got[64 + 1], want[64];
+        int n = readrange(batched, got, 64, 1, INT_MAX), k = 0;
+        bool refused = false;
+        for (; k < 64 && !refused; ++k) {
+            want[k] = 0;
+            readnum(single, want[k]);
+            refused = want[k] < 1;
+        }
+        if (n != k - (refused ? 1 : 0)) return "batch " + std::to_string(call) + " took " + std::to_string(n) + " numbers";
+        for (int i = 0; i < k; ++i)
+            if (got[i] != want[i]) return "batch " + std::to_string(call) + ", value " + std::to_string(i);
+        if (refused) break;
+    }
+    for (int c; (c = getbyte(single)) != EOF;)
+        if (getbyte(batched) != c) return "what follows the batch that stopped";
+    return getbyte(batched) == EOF ? "" : "what follows the batch that stopped";
+}
+
+// Both ways of reading, on data in memory.
+std::string disagreement(const std::string &data) {
+    numin mine, batched, single;
+    memnums(mine, data.data(), data.size());
+    FILE *theirs = fmemopen(const_cast<char *>(data.data()), data.size(), "r");
+    if (theirs == nullptr) std::abort();
+    std::string d = againstfscanf(mine, theirs);
+    std::fclose(theirs);
+    closenums(mine);
+    memnums(batched, data.data(), data.size());
+    memnums(single, data.data(), data.size());
+    if (d.empty()) d = batchesagainstsingle(batched, single);
+    closenums(batched);
+    closenums(single);
+    return d;
+}
+
+// The same on a file, whose reads fill the reader's buffer one block of
+// readbuffer bytes at a time.
+std::string disagreementinfile(const std::string &data) {
+    std::string path = putfile("probe", data);
+    numin mine, batched, single;
+    FILE *theirs = std::fopen(path.c_str(), "r");
+    if (theirs == nullptr || !opennums(mine, path.c_str())) std::abort();
+    std::string d = againstfscanf(mine, theirs);
+    std::fclose(theirs);
+    closenums(mine);
+    if (!opennums(batched, path.c_str()) || !opennums(single, path.c_str())) std::abort();
+    if (d.empty()) d = batchesagainstsingle(batched, single);
+    closenums(batched);
+    closenums(single);
+    return d;
+}
+
+// A number with a byte put before it, inside it or after it, and plain
+// numbers and white space after, enough to fill the blocks the reader takes
+// 64 bytes at a time.
+std::string withbyte(int place, unsigned char b) {
+    const std::string tail = " 6 7" + std::string(80, ' ') + "89\n";
+    std::string num = "123";
+    return num.insert(place == 0 ? 0 : place == 1 ? 2 : 3, 1, static_cast<char>(b)) + " 45" + tail;
+}
+
+const char *const places[] = {"before", "inside", "after"};
+
+TEST(ReaderEdges, EveryByteAroundANumberAtEveryOffsetOfABlock) {
+    for (int b = 0; b < 256; ++b)
+        for (int place = 0; place < 3; ++place)
+            for (size_t pad = 0; pad <= 64; ++pad) {
+                std::string data = std::string(pad, ' ') + withbyte(place, static_cast<unsigned char>(b));
+                std::string d = disagreement(data);
+                ASSERT_EQ(d, "") << "byte " << b << " " << places[place] << " a number after " << pad
+                                 << " spaces: " << shown(data);
+            }
+}
+
+TEST(ReaderEdges, EveryByteAroundANumberAcrossTheBufferEdge) {
+    // The byte as the buffer's last and as the next fill's first.
+    for (int b = 0; b < 256; ++b)
+        for (int place = 0; place < 3; ++place)
+            for (size_t at : {readbuffer - 1, readbuffer}) {
+                size_t offset = place == 0 ? 0 : place == 1 ? 2 : 3;
+                std::string data = std::string(at - offset, ' ') + withbyte(place, static_cast<unsigned char>(b));
+                std::string d = disagreementinfile(data);
+                ASSERT_EQ(d, "") << "byte " << b << " " << places[place] << " a number, at byte " << at
+                                 << " of the file: " << shown(data.substr(at - offset));
+            }
+}
+
+TEST(ReaderEdges, LongNumbersFromABlocksFirstByteToItsLast) {
+    // Numbers of 8 to 70 digits (leading zeros, inside the 32-bit range)
+    // after a first number and any run of spaces, so that they start and
+    // end at every place of a block, its first and last among them.
+    const std::string tails[] = {"\n", std::string(56, ' ') + "\n", " 5" + std::string(80, ' ') + "6\n"};
+    for (size_t digits = 8; digits <= 70; ++digits)
+        for (size_t pad = 1; pad <= 130; ++pad)
+            for (const std::string &tail : tails) {
+                std::string num = digits == 8 ? "00000001" : std::string(digits - 9, '0') + "123456789";
+                std::string data = "1" + std::string(pad, ' ') + num + tail;
+                std::string d = disagreement(data);
+                ASSERT_EQ(d, "") << digits << " digits after " << pad << " spaces: " << shown(data);
+            }
+}
+
 TEST(NumberReader, SaturatesOutsideThe32BitRange) {
     struct {
         const char *text;

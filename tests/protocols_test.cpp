@@ -23,6 +23,13 @@ const std::string still = "1 1\n1\n1 1\n";
 const std::string badtask = "3 1\n1 2 2\n1 1\n";
 const std::string tailfault = "jury answer: the steps may be followed by three thresholds and nothing else.";
 
+// An answer of k steps along cycle 1 of still.
+std::string many(int k) {
+    std::string s = std::to_string(k) + "\n";
+    for (int i = 0; i < k; ++i) s += "1\n";
+    return s;
+}
+
 // Whose the outcome is, which each protocol reports in its own way.
 enum whose { accepted, rejected, juryfault, nooutput, noanswer };
 
@@ -52,6 +59,9 @@ const std::vector<judged> answers = {
     {"in order from the start: thresholds 0", {still, "0\n", "0\n"}, accepted, "Right. (Steps = 0)", 10},
     {"one step against thresholds 0", {still, "1\n1\n", "0\n"}, accepted, "Right. (Steps = 1)", 1},
     {"a negative jury count took no steps", {still, "0\n", "-3\n"}, accepted, "Right. (Steps = 0)", 10},
+    // answers longer than a batch of steps: the jury's 5000 make 5000, 10000 and 15000
+    {"twice as long as a long jury answer", {still, many(10000), many(5000)}, accepted, "Right. (Steps = 10000)", 5},
+    {"past three times as long", {still, many(15001), many(5000)}, accepted, "Right. (Steps = 15001)", 1},
     // the team's faults
     {"team answer not in order", {example, "1\n2\n", "2 1 1"}, rejected, "Wrong", 0},
     {"team step names no cycle", {example, "2\n1 3\n", "2 1 1"}, rejected, "Wrong at step 2. (3)", 0},
@@ -337,6 +347,12 @@ TEST(Protocols, UsageAndHelp) {
 
 // validate-task [flags] < TASK: exit 42 valid, 43 with "line N: reason".
 TEST(ValidateTask, LayoutAndDataModel) {
+    // One slot and a cycle of 32762 steps on it make 65536 bytes, a block
+    // the reader takes whole: a byte after them comes in a read of its own.
+    std::string lastblock = "1 1\n1\n32762";
+    for (int k = 0; k < 32762; ++k) lastblock += " 1";
+    lastblock += "\n";
+    ASSERT_EQ(lastblock.size(), 65536u);
     struct {
         const char *what;
         std::string task;
@@ -385,6 +401,15 @@ TEST(ValidateTask, LayoutAndDataModel) {
         {"a NUL byte", std::string("1 1\n1\n1 1\0\n", 10), 43, "line 3: \"1\\x00\" is not a plain decimal number.\n"},
         {"a long token is cut", "1 1\n1\n1 123456789012345678901234567890\n", 43,
          "line 3: \"123456789012345678901234...\" is not a plain decimal number.\n"},
+        {"24 bytes are shown whole", "1 1\n1\n1 x23456789012345678901234\n", 43,
+         "line 3: \"x23456789012345678901234\" is not a plain decimal number.\n"},
+        {"25 are cut", "1 1\n1\n1 x234567890123456789012345\n", 43,
+         "line 3: \"x23456789012345678901234...\" is not a plain decimal number.\n"},
+        {"bytes shown as escapes", "1 1\n1\n1 \x7f\xff\x1f\"\n", 43,
+         "line 3: \"\\x7f\\xff\\x1f\"\" is not a plain decimal number.\n"},
+        // the end of a file read in blocks: 65536 bytes, and one more
+        {"a valid file of 65536 bytes", lastblock, 42, ""},
+        {"a byte more, read alone", lastblock + "5", 43, "line 4: the file goes on after its last line.\n"},
         // the data model
         {"not a permutation", "3 1\n1 2 2\n1 1\n", 43, "line 2: list numbers 2 and 3 are both 2.\n"},
         {"list value outside 1..n", "2 0\n1 3\n", 43, "line 2: list number 2 is 3, outside 1..2.\n"},

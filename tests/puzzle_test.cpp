@@ -133,6 +133,114 @@ TEST(Replay, MatchesStepByStep) {
     }
 }
 
+// A puzzle for the replay table: n slots and the cycles, each given by its slots.
+struct replaycase {
+    std::string what;
+    int n;
+    std::vector<std::vector<int>> cycles;
+};
+
+std::string taskof(const replaycase &c) {
+    std::string task = std::to_string(c.n) + " " + std::to_string(c.cycles.size()) + "\n";
+    for (int i = 1; i <= c.n; ++i) task += std::to_string(i) + (i < c.n ? " " : "\n");
+    for (const auto &cycle : c.cycles) {
+        task += std::to_string(cycle.size());
+        for (int x : cycle) task += " " + std::to_string(x);
+        task += "\n";
+    }
+    return task;
+}
+
+// Cycles for a padded width w: one of w distinct slots, the others as long
+// or down to half as long (so that rows padded to w are taken, and the
+// shorter rows hold spare slots), one naming a slot twice. Slots come from both ends of 1..n, so that the cycles share
+// slots and the highest slot numbers are used.
+std::vector<std::vector<int>> cyclesfor(int n, int w, std::mt19937 &rng) {
+    std::vector<int> pool;
+    for (int k = 1; k <= 20 && k <= n; ++k) pool.push_back(k);
+    for (int k = std::max(21, n - 19); k <= n; ++k) pool.push_back(k);
+    std::vector<std::vector<int>> cycles;
+    for (int c = 0; c < 6; ++c) {
+        std::shuffle(pool.begin(), pool.end(), rng);
+        const int shortest = (w + 1) / 2;
+        int len = c == 0 ? w : shortest + static_cast<int>(rng() % static_cast<unsigned>(w - shortest + 1));
+        std::vector<int> cycle(pool.begin(), pool.begin() + len);
+        if (c == 1 && len >= 2) cycle[len - 1] = cycle[0];  // a slot named twice
+        cycles.push_back(cycle);
+    }
+    return cycles;
+}
+
+TEST(Replay, EveryPathMatchesStepByStep) {
+    // Which replay a puzzle gets: rows padded to its longest cycle's length w
+    // when that is at most 32, the cycles' mean length at least w / 2 and the
+    // rows within 512 KiB; slot numbers in two bytes where the spare slots
+    // past n, one per entry of a row of (w + 5) & ~3 entries, stay below 65536;
+    // otherwise the rows as read. Each path is checked, on both sides of each
+    // limit, against plain single steps, comparing the whole arrangement.
+    std::mt19937 rng(11);
+    std::vector<replaycase> cases;
+    for (int w = 1; w <= 32; ++w) {
+        const int stride = (w + 5) & ~3;
+        cases.push_back({"padded, two-byte slots, width " + std::to_string(w) + ", the largest n for them",
+                         65535 - stride, cyclesfor(65535 - stride, w, rng)});
+        cases.push_back({"padded, four-byte slots, width " + std::to_string(w) + ", the smallest n for them",
+                         65536 - stride, cyclesfor(65536 - stride, w, rng)});
+        cases.push_back({"padded, four-byte slots, width " + std::to_string(w) + ", spare slots past 65535", 65535,
+                         cyclesfor(65535, w, rng)});
+        cases.push_back({"padded, width " + std::to_string(w) + ", few slots", 40, cyclesfor(40, w, rng)});
+    }
+    std::vector<int> all33(33), all64(64);
+    for (int k = 0; k < 64; ++k) all64[k] = 64 - k;
+    for (int k = 0; k < 33; ++k) all33[k] = k + 1;
+    cases.push_back({"rows as read: one cycle of 33 slots", 33, {all33}});
+    cases.push_back({"rows as read: one cycle of 64 slots", 64, {all64}});
+    std::vector<std::vector<int>> with33 = cyclesfor(64, 32, rng);
+    with33.push_back(all33);
+    cases.push_back({"rows as read: a cycle of 33 among cycles of up to 32", 64, with33});
+    std::vector<std::vector<int>> onelong = cyclesfor(40, 2, rng);
+    onelong.push_back(std::vector<int>(all33.begin(), all33.begin() + 16));
+    cases.push_back({"rows as read: one cycle of 16 among cycles of 2", 40, onelong});
+    // 8000 rows of 36 two-byte entries pass the budget.
+    std::vector<std::vector<int>> many;
+    for (int c = 0; c < 8000; ++c) many.push_back(cyclesfor(40, 32, rng)[c % 6]);
+    cases.push_back({"rows as read: padded rows would pass 512 KiB", 40, many});
+    // The table of which cycles repeat a slot is made for the runs on them.
+    std::vector<std::vector<int>> repeats;
+    for (int c = 0; c < 300; ++c) {
+        std::vector<int> cycle(2 + rng() % 4);
+        for (int &x : cycle) x = 1 + static_cast<int>(rng() % 6);
+        repeats.push_back(cycle);
+    }
+    cases.push_back({"300 cycles of 6 slots, most naming one twice", 6, repeats});
+
+    for (const replaycase &c : cases) {
+        load(taskof(c));
+        // A shuffled arrangement, kept to start every round from.
+        std::vector<int> start(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) start[static_cast<size_t>(k)] = k + 1;
+        std::shuffle(start.begin(), start.end(), rng);
+        std::uniform_int_distribution<int> cycle(1, m), runlen(1, 12), chunk(1, 64);
+        for (int round = 0; round < 8; ++round) {
+            std::vector<int> steps;
+            while (steps.size() < 300) steps.insert(steps.end(), static_cast<size_t>(runlen(rng)), cycle(rng));
+            std::copy(start.begin(), start.end(), p + 1);
+            for (int j : steps) rotatecycle(j);
+            std::vector<int> expected = arrangement();
+            // In pieces, as the judging loop replays its batches: runs cross them.
+            std::copy(start.begin(), start.end(), p + 1);
+            for (size_t at = 0; at < steps.size();) {
+                size_t size = std::min(steps.size() - at, static_cast<size_t>(chunk(rng)));
+                std::vector<int> batch(steps.begin() + at, steps.begin() + at + size);
+                batch.resize(size + replaypad);  // replay writes past the steps
+                replay(batch.data(), static_cast<int>(size));
+                at += size;
+            }
+            ASSERT_TRUE(arrangement() == expected) << c.what << ", round " << round;
+        }
+    }
+}
+
 TEST(OrderTest, EmptyAndSorted) {
     load("0 0\n");
     EXPECT_TRUE(inorder());
