@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 #include "check.h"
 #include "numread.h"
 #include "puzzle.h"
 #include "score.h"
+#include "sysio.h"
 #include "verdict.h"
 
 namespace {
@@ -30,14 +29,12 @@ const int accepted = 42, rejected = 43, judgeerror = 1;
 
 bool writefeedback(const char *dir, const char *name, const std::string &text) {
     std::string path = dir;
-    if (path.back() != '/') path += '/';
+    if (path.back() != '/' && path.back() != '\\') path += '/';
     path += name;
-    int fd;
-    do fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    while (fd < 0 && errno == EINTR);
+    int fd = sysio::openwrite(path.c_str());
     if (fd < 0) return false;
-    bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    return close(fd) == 0 && ok;
+    bool ok = sysio::writeall(fd, text.data(), text.size());
+    return sysio::closefd(fd) && ok;
 }
 
 // A judge error: the message goes to standard error and, where it can, to

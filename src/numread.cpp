@@ -7,11 +7,11 @@
 #include <cstring>
 #include <cerrno>
 #include <cstdint>
-#ifdef __SSE2__
+#ifdef CHECKER_SSE2
 #include <emmintrin.h>
 #endif
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "sysio.h"
 
 using namespace numfast;
 
@@ -43,10 +43,8 @@ void setup(numin &f, int fd, bool own, size_t cap) {
 
 // Replaces the buffer's content with the next block of the file: returns the
 // number of bytes, 0 at the end of the file, -1 on a read error.
-ssize_t fill(numin &f) {
-    ssize_t got;
-    do got = read(f.fd, f.buf, f.cap);
-    while (got < 0 && errno == EINTR);
+long fill(numin &f) {
+    long got = sysio::readsome(f.fd, f.buf, f.cap);
     f.cur = f.buf;
     f.end = f.buf + (got > 0 ? got : 0);
     f.eof = got <= 0;
@@ -72,9 +70,7 @@ inline int peek(numin &f) {
 }  // namespace
 
 bool opennums(numin &f, const char *path) {
-    int fd;
-    do fd = open(path, O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    int fd = sysio::openread(path);
     if (fd < 0) return false;
     setup(f, fd, true, readbuffer);
     // A file that opens but cannot be read is as good as missing: a directory
@@ -87,7 +83,10 @@ bool opennums(numin &f, const char *path) {
     return true;
 }
 
-void fdnums(numin &f, int fd) { setup(f, fd, false, readbuffer); }
+void fdnums(numin &f, int fd) {
+    sysio::binaryinput(fd);
+    setup(f, fd, false, readbuffer);
+}
 
 void memnums(numin &f, const char *data, size_t len) {
     setup(f, -1, false, len);
@@ -132,7 +131,7 @@ int readslow(numin &f, int &v) {
     return 1;
 }
 
-#ifdef __SSE2__
+#ifdef CHECKER_SSE2
 namespace {
 
 // Bit i set where byte i of the 16 at s is a digit, and where it is white space.
@@ -194,7 +193,7 @@ bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
     bool inrange = true;
     int last = -1;
     while (inrange && got < count && ends != 0) {
-        last = __builtin_ctzll(ends);
+        last = lowbit(ends);
         int v = f.value[last];
         out[got] = v;
         starts &= starts - 1;
@@ -215,7 +214,7 @@ bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
 // every answer. Their numbers' starts and ends come from bit masks, so
 // finding one number does not wait on parsing the one before.
 void scanblock(numin &f) {
-#ifdef __SSE2__
+#ifdef CHECKER_SSE2
     while (f.end - f.cur >= 64) {
         uint64_t dig = 0, ws = 0;
         for (int i = 0; i < 4; ++i) {
@@ -229,7 +228,7 @@ void scanblock(numin &f) {
         // A number touching the block's end may go on past it; the
         // byte-wise reader takes that one.
         if (dig >> 63) {
-            starts &= ~(1ULL << (63 - __builtin_clzll(starts)));
+            starts &= ~(1ULL << highbit(starts));
             ends &= ~(1ULL << 63);
         }
         if (starts != 0) {
@@ -252,7 +251,7 @@ int readrange(numin &f, int *out, int count, int lo, int hi) {
     int got = 0;
     while (got < count) {
         if (f.starts == 0) scanblock(f);
-#ifdef __SSE2__
+#ifdef CHECKER_SSE2
         // Most answers are steps of a few digits: their values come from a
         // whole block at once, with no work per number but finding its end.
         if (f.starts != 0 && f.shortnums) {
@@ -299,7 +298,7 @@ int getbyte(numin &f) {
 bool readfailed(const numin &f) { return f.failed; }
 
 void closenums(numin &f) {
-    if (f.own && f.fd >= 0) close(f.fd);
+    if (f.own && f.fd >= 0) sysio::closefd(f.fd);
     std::free(f.buf);
     f.buf = f.cur = f.end = nullptr;
     f.fd = -1;

@@ -4,6 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#ifdef _MSC_VER
+#include <intrin.h>
+#endif
+
+// The SSE2 block reader, on x86-64 (whose every machine has SSE2) unless the
+// build asks for the portable reader alone, which every other machine takes.
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(CHECKER_PORTABLE)
+#define CHECKER_SSE2 1
+#endif
 
 // Bytes read from a file at a time. Small enough that the buffer stays in the
 // second-level cache beside the puzzle tables: a 4 MB answer is judged 7%
@@ -75,6 +84,27 @@ namespace numfast {
 inline bool isws(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool isdig(unsigned char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
+// The place of the lowest set bit of x, and that of the highest; x is not 0.
+inline int lowbit(uint64_t x) {
+#ifdef _MSC_VER
+    unsigned long i;
+    _BitScanForward64(&i, x);
+    return static_cast<int>(i);
+#else
+    return __builtin_ctzll(x);
+#endif
+}
+
+inline int highbit(uint64_t x) {
+#ifdef _MSC_VER
+    unsigned long i;
+    _BitScanReverse64(&i, x);
+    return static_cast<int>(i);
+#else
+    return 63 - __builtin_clzll(x);
+#endif
+}
+
 }  // namespace numfast
 
 #ifndef CHECKER_STDIO_READER
@@ -119,7 +149,7 @@ inline uint64_t load8(const unsigned char *s) {
 // its value in v, cur set past it. False, taking nothing, for a longer one.
 inline bool takenext(unsigned long long &starts, unsigned long long &ends, unsigned char *block,
                      unsigned char *&cur, int &v) {
-    int first = __builtin_ctzll(starts), len = __builtin_ctzll(ends) - first + 1;
+    int first = lowbit(starts), len = lowbit(ends) - first + 1;
     if (len >= 8) return false;
     unsigned char *s = block + first;
     uint64_t x = load8(s);
@@ -144,7 +174,7 @@ inline int readnum(numin &f, int &v) {
     if (f.starts == 0) scanblock(f);
     if (f.starts != 0) {
         if (takenext(f.starts, f.ends, f.block, f.cur, v)) return 1;
-        f.cur = f.block + __builtin_ctzll(f.starts);  // a long number: start it over
+        f.cur = f.block + lowbit(f.starts);  // a long number: start it over
         f.starts = 0;
         return readslow(f, v);
     }
@@ -159,7 +189,7 @@ inline int readnum(numin &f, int &v) {
     if (neg || *s == '+') ++s;
     uint64_t x = load8(s);
     uint64_t nd = nondigits(x);
-    int len = nd == 0 ? 8 : __builtin_ctzll(nd) >> 3;
+    int len = nd == 0 ? 8 : lowbit(nd) >> 3;
     if (len == 8 || s + len == f.end) {
         f.cur = start;
         return readslow(f, v);

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdlib>
 #include <utility>
+#if defined(_MSC_VER) && defined(_M_X64)
+#include <xmmintrin.h>
+#endif
 
 #include "grow.h"
 #include "numread.h"
@@ -206,6 +209,17 @@ bool readin(const char *path, outcome &o) {
 
 namespace {
 
+// Asks for the cache line at a to be fetched while other work goes on.
+inline void fetchahead(const void *a) {
+#if defined(_MSC_VER) && defined(_M_X64)
+    _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
+#elif !defined(_MSC_VER)
+    __builtin_prefetch(a);
+#else
+    (void)a;
+#endif
+}
+
 // One step along the row c, in the order of copies that defines a step.
 inline void rotaterow(const int *c) {
     const int len = c[0];
@@ -270,7 +284,7 @@ void replayrows(const int *steps, int count) {
         const int *c = next;
         if (steps[i + 1] != j) {
             next = cyc + rv[steps[i + 1]];
-            __builtin_prefetch(cyc + rv[steps[i + replaypad - 1]]);
+            fetchahead(cyc + rv[steps[i + replaypad - 1]]);
             rotaterow(c);
             ++i;
             continue;
@@ -346,7 +360,7 @@ void replaywidth(const int *steps, int count) {
         const int j = steps[i];
         const T *t = rows + stride * static_cast<size_t>(j);
         if (steps[i + 1] != j) {
-            __builtin_prefetch(rows + stride * static_cast<size_t>(steps[i + replaypad - 1]));
+            fetchahead(rows + stride * static_cast<size_t>(steps[i + replaypad - 1]));
             rotatepadded<T, w>(t, copies);
             ++i;
             continue;

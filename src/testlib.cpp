@@ -48,7 +48,7 @@ std::string appes(const verdict &v, int score, const std::string &message) {
         else if (ch == '<') s += "&lt;";
         else if (ch == '>') s += "&gt;";
         else if (ch == '"') s += "&quot;";
-        else if (ch >= 0 && ch <= 31) s += '.';
+        else if (static_cast<unsigned char>(ch) <= 31) s += '.';  // bytes above 127 stay as they are
         else s += ch;
     }
     return s + "</result>\n";

@@ -250,7 +250,7 @@ TEST(OutputFile, EmptyDirectoryOrUnreadable) {
         EXPECT_EQ(got.out, "Task data file not found.\n0\n") << unreadable;
         got = runprog({checker, putfile("t", example), putfile("o", "0"), unreadable});
         EXPECT_EQ(got.out, "Parameter file not found.\n0\n") << unreadable;
-        if (emulated()) break;  // only Linux has the checker's memory as a file
+        if (windowsbuild()) break;  // only Linux has the checker's memory as a file
     }
     checkrows({
         {"empty output: no steps", example, "", params, "Wrong\n0\n"},
@@ -290,6 +290,7 @@ TEST(CommandLine, UsageAndArguments) {
 // Sanitizer runtimes reserve far more address space than any cap allows, so
 // this runs only in plain builds.
 TEST(JuryFiles, TablesTooLargeToAllocate) {
+    if (emulated()) GTEST_SKIP() << "an emulator needs more address space than the cap leaves the checker";
     // A million slots need 8 MB of tables; the checker gets 6 MB of address space.
     std::string list = "1000000 0\n";
     for (int i = 1; i <= 1000000; ++i) list += std::to_string(i) + " ";

@@ -54,7 +54,9 @@ void expectrun(const char *what, const std::string &task, const std::string &out
     EXPECT_EQ(got.out, report) << what;
     EXPECT_EQ(got.status, 0) << what;
     EXPECT_EQ(got.err, "") << what;
-    EXPECT_LT(got.maxrss_kib, memcap_kib) << what << ": peak memory in KiB";
+    if (!emulated()) {
+        EXPECT_LT(got.maxrss_kib, memcap_kib) << what << ": peak memory in KiB";
+    }
 }
 
 TEST(HostileOutput, HugeNumbersAndPadding) {
@@ -86,11 +88,13 @@ TEST(HostileOutput, GigabyteOfJunkAfterTheAnswer) {
 }
 
 TEST(HostileOutput, DevZero) {
+    if (windowsbuild()) GTEST_SKIP() << "Windows has no /dev/zero";
     // NUL is no number, so the count is 0 and nothing more is read.
     expectrun("/dev/zero", putfile("t", example), "/dev/zero", "Wrong\n0\n");
 }
 
 TEST(HostileOutput, FifoWhoseWriterNeverStops) {
+    if (windowsbuild()) GTEST_SKIP() << "a FIFO is a Linux file; Windows programs cannot open it";
     std::string fifo = scratch() + "/endless";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     pid_t writer = fork();

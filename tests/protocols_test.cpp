@@ -86,11 +86,11 @@ const std::vector<judged> answers = {
 };
 
 std::string slurp(const std::string &path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return none;
     std::stringstream s;
     s << in.rdbuf();
-    return s.str();
+    return astext(s.str());
 }
 
 std::string describe(const char *what, const testcase &c) {
@@ -378,6 +378,8 @@ TEST(ValidateTask, LayoutAndDataModel) {
         {"a line that begins with a space", "1 1\n 1\n1 1\n", 43, "line 2: the line begins with white space.\n"},
         {"an empty line between", "1 1\n\n1\n1 1\n", 43, "line 2: list number 1 of 1 is missing or not a number.\n"},
         {"an empty line at the end", "1 1\n1\n1 1\n\n", 43, "line 4: the file goes on after its last line.\n"},
+        {"a Ctrl-Z after the last line, read as a byte on Windows too", "1 1\n1\n1 1\n\x1a", 43,
+         "line 4: the file goes on after its last line.\n"},
         {"a number after the last line", "1 1\n1\n1 1\n7\n", 43, "line 4: the file goes on after its last line.\n"},
         {"a list line too long", "2 0\n1 2 3\n", 43, "line 2: the line goes on after its 2 numbers.\n"},
         {"a cycle line too long", "2 1\n1 2\n1 1 2\n", 43, "line 3: the line goes on after its 2 numbers.\n"},

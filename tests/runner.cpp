@@ -26,16 +26,27 @@ struct scratchdir {
     }
 };
 
-// Reads both pipes to their ends together, so that neither can fill up and stall the child.
-void drain(int outfd, int errfd, std::string &out, std::string &err) {
+// Reads both pipes together, so that neither can fill up and stall the
+// child, until the child has exited and what it wrote is read. Helpers it
+// leaves behind may hold the pipes open (Wine's services do): what they
+// write after the child's exit is not waited for.
+void drain(pid_t pid, int outfd, int errfd, std::string &out, std::string &err, int &status, struct rusage &ru) {
     struct pollfd fds[2] = {{outfd, POLLIN, 0}, {errfd, POLLIN, 0}};
     std::string *dest[2] = {&out, &err};
     int open = 2;
+    bool exited = false;
     char buf[65536];
     while (open > 0) {
-        if (poll(fds, 2, -1) < 0) {
+        int ready = poll(fds, 2, exited ? 0 : 100);
+        if (ready < 0) {
             if (errno == EINTR) continue;
             std::abort();
+        }
+        if (ready == 0) {
+            if (exited) break;  // all it wrote has been read
+            pid_t done = wait4(pid, &status, WNOHANG, &ru);
+            exited = done == pid || (done < 0 && errno != EINTR);
+            continue;
         }
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0) continue;
@@ -49,6 +60,10 @@ void drain(int outfd, int errfd, std::string &out, std::string &err) {
             }
         }
     }
+    for (const struct pollfd &p : fds)
+        if (p.fd >= 0) close(p.fd);
+    while (!exited && wait4(pid, &status, 0, &ru) < 0 && errno == EINTR) {
+    }
 }
 
 std::string fromenv(const char *name) {
@@ -57,14 +72,14 @@ std::string fromenv(const char *name) {
 }
 
 // The command line that starts a program under test: from CHECKER_BINDIR
-// when set (with CHECKER_EXE_SUFFIX after its name), through the words of
-// CHECKER_EMULATOR when set.
+// when set (its name ending in .exe for Windows builds), through the words
+// of CHECKER_EMULATOR when set.
 std::vector<std::string> commandline(const std::vector<std::string> &argv) {
     std::vector<std::string> cmd;
     std::istringstream emulator(fromenv("CHECKER_EMULATOR"));
     for (std::string word; emulator >> word;) cmd.push_back(word);
     std::string prog = argv[0], bindir = fromenv("CHECKER_BINDIR");
-    if (!bindir.empty()) prog = bindir + "/" + prog.substr(prog.rfind('/') + 1) + fromenv("CHECKER_EXE_SUFFIX");
+    if (!bindir.empty()) prog = bindir + "/" + prog.substr(prog.rfind('/') + 1) + (windowsbuild() ? ".exe" : "");
     cmd.push_back(prog);
     cmd.insert(cmd.end(), argv.begin() + 1, argv.end());
     return cmd;
@@ -91,6 +106,16 @@ std::string place(const std::string &name, const std::string &content) {
 }
 
 bool emulated() { return !fromenv("CHECKER_EMULATOR").empty(); }
+
+bool windowsbuild() { return !fromenv("CHECKER_WINDOWS").empty(); }
+
+std::string astext(const std::string &written) {
+    if (!windowsbuild()) return written;
+    std::string s;
+    for (size_t i = 0; i < written.size(); ++i)
+        if (written[i] != '\r' || i + 1 == written.size() || written[i + 1] != '\n') s += written[i];
+    return s;
+}
 
 ran runprog(const std::vector<std::string> &argv, const std::string &inpath, long long aslimit) {
     int outp[2], errp[2];
@@ -124,11 +149,11 @@ ran runprog(const std::vector<std::string> &argv, const std::string &inpath, lon
     close(outp[1]);
     close(errp[1]);
     ran r;
-    drain(outp[0], errp[0], r.out, r.err);
     int st = 0;
     struct rusage ru = {};
-    while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
-    }
+    drain(pid, outp[0], errp[0], r.out, r.err, st, ru);
+    r.out = astext(r.out);
+    r.err = astext(r.err);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
     r.maxrss_kib = ru.ru_maxrss;
     return r;

@@ -30,8 +30,16 @@ std::string place(const std::string &name, const std::string &content);
 constexpr char example[] = "3 2\n2 3 1\n3 1 2 3\n2 1 2\n";
 
 // True when the programs under test run through an emulator
-// (CHECKER_EMULATOR): tests that need Linux itself are skipped.
+// (CHECKER_EMULATOR): their peak memory is the emulator's too.
 bool emulated();
+
+// True when they are Windows builds (CHECKER_WINDOWS), run under Wine:
+// tests that need Linux itself are skipped.
+bool windowsbuild();
+
+// What a program wrote to standard output, standard error or a text file,
+// with Windows' text-mode line ends (CRLF) read as plain line breaks.
+std::string astext(const std::string &written);
 
 // Stands for standard input closed, as a harness may leave it.
 constexpr char closedinput[] = "<closed>";

@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources 7eacd9ddc426) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources dd3d1f8fb96e) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -7,6 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#ifdef _MSC_VER
+#include <intrin.h>
+#endif
+
+// The SSE2 block reader, on x86-64 (whose every machine has SSE2) unless the
+// build asks for the portable reader alone, which every other machine takes.
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(CHECKER_PORTABLE)
+#define CHECKER_SSE2 1
+#endif
 
 // Bytes read from a file at a time. Small enough that the buffer stays in the
 // second-level cache beside the puzzle tables: a 4 MB answer is judged 7%
@@ -78,6 +87,27 @@ namespace numfast {
 inline bool isws(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool isdig(unsigned char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
+// The place of the lowest set bit of x, and that of the highest; x is not 0.
+inline int lowbit(uint64_t x) {
+#ifdef _MSC_VER
+    unsigned long i;
+    _BitScanForward64(&i, x);
+    return static_cast<int>(i);
+#else
+    return __builtin_ctzll(x);
+#endif
+}
+
+inline int highbit(uint64_t x) {
+#ifdef _MSC_VER
+    unsigned long i;
+    _BitScanReverse64(&i, x);
+    return static_cast<int>(i);
+#else
+    return 63 - __builtin_clzll(x);
+#endif
+}
+
 }  // namespace numfast
 
 #ifndef CHECKER_STDIO_READER
@@ -122,7 +152,7 @@ inline uint64_t load8(const unsigned char *s) {
 // its value in v, cur set past it. False, taking nothing, for a longer one.
 inline bool takenext(unsigned long long &starts, unsigned long long &ends, unsigned char *block,
                      unsigned char *&cur, int &v) {
-    int first = __builtin_ctzll(starts), len = __builtin_ctzll(ends) - first + 1;
+    int first = lowbit(starts), len = lowbit(ends) - first + 1;
     if (len >= 8) return false;
     unsigned char *s = block + first;
     uint64_t x = load8(s);
@@ -147,7 +177,7 @@ inline int readnum(numin &f, int &v) {
     if (f.starts == 0) scanblock(f);
     if (f.starts != 0) {
         if (takenext(f.starts, f.ends, f.block, f.cur, v)) return 1;
-        f.cur = f.block + __builtin_ctzll(f.starts);  // a long number: start it over
+        f.cur = f.block + lowbit(f.starts);  // a long number: start it over
         f.starts = 0;
         return readslow(f, v);
     }
@@ -162,7 +192,7 @@ inline int readnum(numin &f, int &v) {
     if (neg || *s == '+') ++s;
     uint64_t x = load8(s);
     uint64_t nd = nondigits(x);
-    int len = nd == 0 ? 8 : __builtin_ctzll(nd) >> 3;
+    int len = nd == 0 ? 8 : lowbit(nd) >> 3;
     if (len == 8 || s + len == f.end) {
         f.cur = start;
         return readslow(f, v);
@@ -182,11 +212,99 @@ inline int readnum(numin &f, int &v) {
 #include <cstring>
 #include <cerrno>
 #include <cstdint>
-#ifdef __SSE2__
+#ifdef CHECKER_SSE2
 #include <emmintrin.h>
 #endif
+
+// ---- src/sysio.h
+// The few system calls the programs make, spelled for POSIX and for Windows (MinGW-w64; MSVC should need nothing more).
+
+#include <cerrno>
+#include <cstddef>
 #include <fcntl.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
+
+namespace sysio {
+
+// Opens a file for reading: in binary mode, so that Windows neither turns
+// CRLF into LF nor ends the file at a Ctrl-Z byte, and not inherited by
+// programs this one might start. -1 when it cannot be opened.
+inline int openread(const char *path) {
+#ifdef _WIN32
+    return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
+    int fd;
+    do fd = open(path, O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+#endif
+}
+
+// Creates or empties a file for writing, in binary mode; -1 when it cannot.
+inline int openwrite(const char *path) {
+#ifdef _WIN32
+    return _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+#else
+    int fd;
+    do fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+#endif
+}
+
+// Reads up to size bytes: how many it read, 0 at the end of the file, -1
+// on an error.
+inline long readsome(int fd, void *buf, size_t size) {
+#ifdef _WIN32
+    return _read(fd, buf, static_cast<unsigned>(size));
+#else
+    ssize_t got;
+    do got = read(fd, buf, size);
+    while (got < 0 && errno == EINTR);
+    return static_cast<long>(got);
+#endif
+}
+
+// Writes all of data; false when it cannot.
+inline bool writeall(int fd, const char *data, size_t size) {
+    while (size > 0) {
+#ifdef _WIN32
+        long done = _write(fd, data, static_cast<unsigned>(size));
+#else
+        long done = static_cast<long>(write(fd, data, size));
+        if (done < 0 && errno == EINTR) continue;
+#endif
+        if (done <= 0) return false;
+        data += done;
+        size -= static_cast<size_t>(done);
+    }
+    return true;
+}
+
+inline bool closefd(int fd) {
+#ifdef _WIN32
+    return _close(fd) == 0;
+#else
+    return close(fd) == 0;
+#endif
+}
+
+// Takes a descriptor that is already open, such as standard input, as it
+// is: Windows opens it in text mode.
+inline void binaryinput(int fd) {
+#ifdef _WIN32
+    _setmode(fd, _O_BINARY);
+#else
+    (void)fd;
+#endif
+}
+
+}  // namespace sysio
 
 using namespace numfast;
 
@@ -218,10 +336,8 @@ void setup(numin &f, int fd, bool own, size_t cap) {
 
 // Replaces the buffer's content with the next block of the file: returns the
 // number of bytes, 0 at the end of the file, -1 on a read error.
-ssize_t fill(numin &f) {
-    ssize_t got;
-    do got = read(f.fd, f.buf, f.cap);
-    while (got < 0 && errno == EINTR);
+long fill(numin &f) {
+    long got = sysio::readsome(f.fd, f.buf, f.cap);
     f.cur = f.buf;
     f.end = f.buf + (got > 0 ? got : 0);
     f.eof = got <= 0;
@@ -247,9 +363,7 @@ inline int peek(numin &f) {
 }  // namespace
 
 bool opennums(numin &f, const char *path) {
-    int fd;
-    do fd = open(path, O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    int fd = sysio::openread(path);
     if (fd < 0) return false;
     setup(f, fd, true, readbuffer);
     // A file that opens but cannot be read is as good as missing: a directory
@@ -262,7 +376,10 @@ bool opennums(numin &f, const char *path) {
     return true;
 }
 
-void fdnums(numin &f, int fd) { setup(f, fd, false, readbuffer); }
+void fdnums(numin &f, int fd) {
+    sysio::binaryinput(fd);
+    setup(f, fd, false, readbuffer);
+}
 
 void memnums(numin &f, const char *data, size_t len) {
     setup(f, -1, false, len);
@@ -307,7 +424,7 @@ int readslow(numin &f, int &v) {
     return 1;
 }
 
-#ifdef __SSE2__
+#ifdef CHECKER_SSE2
 namespace {
 
 // Bit i set where byte i of the 16 at s is a digit, and where it is white space.
@@ -369,7 +486,7 @@ bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
     bool inrange = true;
     int last = -1;
     while (inrange && got < count && ends != 0) {
-        last = __builtin_ctzll(ends);
+        last = lowbit(ends);
         int v = f.value[last];
         out[got] = v;
         starts &= starts - 1;
@@ -390,7 +507,7 @@ bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
 // every answer. Their numbers' starts and ends come from bit masks, so
 // finding one number does not wait on parsing the one before.
 void scanblock(numin &f) {
-#ifdef __SSE2__
+#ifdef CHECKER_SSE2
     while (f.end - f.cur >= 64) {
         uint64_t dig = 0, ws = 0;
         for (int i = 0; i < 4; ++i) {
@@ -404,7 +521,7 @@ void scanblock(numin &f) {
         // A number touching the block's end may go on past it; the
         // byte-wise reader takes that one.
         if (dig >> 63) {
-            starts &= ~(1ULL << (63 - __builtin_clzll(starts)));
+            starts &= ~(1ULL << highbit(starts));
             ends &= ~(1ULL << 63);
         }
         if (starts != 0) {
@@ -427,7 +544,7 @@ int readrange(numin &f, int *out, int count, int lo, int hi) {
     int got = 0;
     while (got < count) {
         if (f.starts == 0) scanblock(f);
-#ifdef __SSE2__
+#ifdef CHECKER_SSE2
         // Most answers are steps of a few digits: their values come from a
         // whole block at once, with no work per number but finding its end.
         if (f.starts != 0 && f.shortnums) {
@@ -474,7 +591,7 @@ int getbyte(numin &f) {
 bool readfailed(const numin &f) { return f.failed; }
 
 void closenums(numin &f) {
-    if (f.own && f.fd >= 0) close(f.fd);
+    if (f.own && f.fd >= 0) sysio::closefd(f.fd);
     std::free(f.buf);
     f.buf = f.cur = f.end = nullptr;
     f.fd = -1;
@@ -666,6 +783,9 @@ bool inorder();
 #include <array>
 #include <cstdlib>
 #include <utility>
+#if defined(_MSC_VER) && defined(_M_X64)
+#include <xmmintrin.h>
+#endif
 
 // ---- src/grow.h
 // Tables that grow as a file is read, never from a count the file merely claims.
@@ -886,6 +1006,17 @@ bool readin(const char *path, outcome &o) {
 
 namespace {
 
+// Asks for the cache line at a to be fetched while other work goes on.
+inline void fetchahead(const void *a) {
+#if defined(_MSC_VER) && defined(_M_X64)
+    _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
+#elif !defined(_MSC_VER)
+    __builtin_prefetch(a);
+#else
+    (void)a;
+#endif
+}
+
 // One step along the row c, in the order of copies that defines a step.
 inline void rotaterow(const int *c) {
     const int len = c[0];
@@ -950,7 +1081,7 @@ void replayrows(const int *steps, int count) {
         const int *c = next;
         if (steps[i + 1] != j) {
             next = cyc + rv[steps[i + 1]];
-            __builtin_prefetch(cyc + rv[steps[i + replaypad - 1]]);
+            fetchahead(cyc + rv[steps[i + replaypad - 1]]);
             rotaterow(c);
             ++i;
             continue;
@@ -1026,7 +1157,7 @@ void replaywidth(const int *steps, int count) {
         const int j = steps[i];
         const T *t = rows + stride * static_cast<size_t>(j);
         if (steps[i + 1] != j) {
-            __builtin_prefetch(rows + stride * static_cast<size_t>(steps[i + replaypad - 1]));
+            fetchahead(rows + stride * static_cast<size_t>(steps[i + replaypad - 1]));
             rotatepadded<T, w>(t, copies);
             ++i;
             continue;
@@ -1336,9 +1467,7 @@ int checkargs(int argc, char **argv, int need, const char *usage, int badstatus)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 
 namespace {
@@ -1357,14 +1486,12 @@ const int accepted = 42, rejected = 43, judgeerror = 1;
 
 bool writefeedback(const char *dir, const char *name, const std::string &text) {
     std::string path = dir;
-    if (path.back() != '/') path += '/';
+    if (path.back() != '/' && path.back() != '\\') path += '/';
     path += name;
-    int fd;
-    do fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    while (fd < 0 && errno == EINTR);
+    int fd = sysio::openwrite(path.c_str());
     if (fd < 0) return false;
-    bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    return close(fd) == 0 && ok;
+    bool ok = sysio::writeall(fd, text.data(), text.size());
+    return sysio::closefd(fd) && ok;
 }
 
 // A judge error: the message goes to standard error and, where it can, to

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Cross-builds the programs for Windows (MinGW-w64, run under Wine) or aarch64 Linux (run under qemu) and runs the end-to-end tables of a native build against them.
+# Usage: tests/cross-e2e.sh windows|aarch64 [NATIVE_BUILD_DIR]   (default build; built with tests)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+target=${1:-}
+native=$(cd "${2:-$top/build}" && pwd)
+jobs=$(nproc)
+programs="checker checker-icpc checker-cms checker-testlib validate-task"
+case $target in
+  windows) toolchain=mingw-w64-x86_64 ;;
+  aarch64) toolchain=aarch64-linux-gnu ;;
+  *) sed -n '3p' "$0" >&2; exit 2 ;;
+esac
+out=$top/build-$target
+cmake -S "$top" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/$toolchain.cmake" -DCHECKER_TESTS=OFF -DCHECKER_WERROR=ON
+cmake --build "$out" -j "$jobs"
+
+if [ "$target" = aarch64 ]; then
+  echo "== the e2e tables against the aarch64 build, under qemu-aarch64"
+  CHECKER_BINDIR=$out CHECKER_EMULATOR=qemu-aarch64 ctest --test-dir "$native" -L e2e -j "$jobs" --output-on-failure
+  exit
+fi
+
+# Judges such as Polygon compile the single-file sources on Windows.
+mkdir -p "$out/onefile"
+pids=()
+for prog in $programs; do
+  "$top/tools/onefile.sh" "$prog" > "$out/onefile/$prog.cpp"
+  x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra -Werror -static \
+    -o "$out/onefile/$prog.exe" "$out/onefile/$prog.cpp" &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do wait "$pid"; done
+
+# A prefix of this run's own; its server is kept running between programs,
+# which then start in a fraction of a second, and stopped at the end.
+# Debian's wine64 package puts them in /usr/lib/wine, its wine package on PATH.
+export WINEPREFIX=$out/wineprefix WINEDEBUG=-all
+wine=/usr/lib/wine/wine64 server=/usr/lib/wine/wineserver
+[ -x "$wine" ] || wine=wine64
+[ -x "$server" ] || server=wineserver
+mkdir -p "$WINEPREFIX"
+"$server" -p
+trap '"$server" -k || true' EXIT
+# The first start makes the prefix and starts Wine's services, which would
+# otherwise hold a test's pipes.
+"$wine" "$out/checker.exe" --help > /dev/null
+export CHECKER_WINDOWS=1 CHECKER_EMULATOR=$wine
+echo "== the e2e tables against the Windows build, under Wine"
+CHECKER_BINDIR=$out ctest --test-dir "$native" -L e2e -j "$jobs" --output-on-failure
+echo "== the testlib tables against the single-file checker-testlib built by MinGW-w64, under Wine"
+CHECKER_BINDIR=$out/onefile ctest --test-dir "$native" -R '^Testlib\.' -j "$jobs" --output-on-failure
