@@ -68,6 +68,19 @@ std::string withcycles(int n, const std::vector<std::string> &cycles) {
     return task;
 }
 
+// Replays the steps in pieces of 1 to 64, as the judging loop replays its
+// batches, so that runs of one cycle cross from one piece to the next.
+void replayinpieces(const std::vector<int> &steps, std::mt19937 &rng) {
+    std::uniform_int_distribution<size_t> chunk(1, 64);
+    for (size_t at = 0; at < steps.size();) {
+        size_t size = std::min(steps.size() - at, chunk(rng));
+        std::vector<int> batch(steps.begin() + at, steps.begin() + at + size);
+        batch.resize(size + replaypad);  // replay writes past the steps
+        replay(batch.data(), static_cast<int>(size));
+        at += size;
+    }
+}
+
 TEST(Replay, MatchesStepByStep) {
     // Runs of one cycle are taken as one rotation where the cycle's slots are
     // distinct, and short cycles are replayed along rows padded to one
@@ -109,7 +122,7 @@ TEST(Replay, MatchesStepByStep) {
     std::mt19937 rng(5);
     for (const auto &t : tasks) {
         load(t.task);
-        std::uniform_int_distribution<int> cycle(1, m), runlen(1, 19), chunk(1, 64);
+        std::uniform_int_distribution<int> cycle(1, m), runlen(1, 19);
         for (int round = 0; round < 200; ++round) {
             std::vector<int> steps;
             while (steps.size() < 200) {
@@ -119,15 +132,8 @@ TEST(Replay, MatchesStepByStep) {
             load(t.task);
             for (int j : steps) rotatecycle(j);
             std::vector<int> expected = arrangement();
-            // In pieces, as the judging loop replays its batches.
             load(t.task);
-            for (size_t at = 0; at < steps.size();) {
-                size_t size = std::min(steps.size() - at, static_cast<size_t>(chunk(rng)));
-                std::vector<int> batch(steps.begin() + at, steps.begin() + at + size);
-                batch.resize(size + replaypad);  // replay writes past the steps
-                replay(batch.data(), static_cast<int>(size));
-                at += size;
-            }
+            replayinpieces(steps, rng);
             ASSERT_EQ(arrangement(), expected) << t.what << ", round " << round;
         }
     }
@@ -220,22 +226,15 @@ TEST(Replay, EveryPathMatchesStepByStep) {
         std::vector<int> start(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) start[static_cast<size_t>(k)] = k + 1;
         std::shuffle(start.begin(), start.end(), rng);
-        std::uniform_int_distribution<int> cycle(1, m), runlen(1, 12), chunk(1, 64);
+        std::uniform_int_distribution<int> cycle(1, m), runlen(1, 12);
         for (int round = 0; round < 8; ++round) {
             std::vector<int> steps;
             while (steps.size() < 300) steps.insert(steps.end(), static_cast<size_t>(runlen(rng)), cycle(rng));
             std::copy(start.begin(), start.end(), p + 1);
             for (int j : steps) rotatecycle(j);
             std::vector<int> expected = arrangement();
-            // In pieces, as the judging loop replays its batches: runs cross them.
             std::copy(start.begin(), start.end(), p + 1);
-            for (size_t at = 0; at < steps.size();) {
-                size_t size = std::min(steps.size() - at, static_cast<size_t>(chunk(rng)));
-                std::vector<int> batch(steps.begin() + at, steps.begin() + at + size);
-                batch.resize(size + replaypad);  // replay writes past the steps
-                replay(batch.data(), static_cast<int>(size));
-                at += size;
-            }
+            replayinpieces(steps, rng);
             ASSERT_TRUE(arrangement() == expected) << c.what << ", round " << round;
         }
     }
