@@ -43,11 +43,17 @@ wine=/usr/lib/wine/wine64 server=/usr/lib/wine/wineserver
 mkdir -p "$WINEPREFIX"
 "$server" -p
 trap '"$server" -k || true' EXIT
-# The first start makes the prefix and starts Wine's services, which would
-# otherwise hold a test's pipes.
+# Make the prefix and start Wine's services before any test, and wait for
+# them: a program started while the prefix is still being set up may fail,
+# and the services would hold a test's pipes.
+"$wine" wineboot --init
 "$wine" "$out/checker.exe" --help > /dev/null
 export CHECKER_WINDOWS=1 CHECKER_EMULATOR=$wine
+# Once in a CI run on a busy machine Wine failed to start a program (exit 1,
+# nothing written, not seen again in many runs): a table is run again once
+# before it counts as failed, and a fault of the program's fails it twice.
+rerun="--repeat until-pass:2"
 echo "== the e2e tables against the Windows build, under Wine"
-CHECKER_BINDIR=$out ctest --test-dir "$native" -L e2e -j "$jobs" --output-on-failure
+CHECKER_BINDIR=$out ctest --test-dir "$native" -L e2e -j "$jobs" --output-on-failure $rerun
 echo "== the testlib tables against the single-file checker-testlib built by MinGW-w64, under Wine"
-CHECKER_BINDIR=$out/onefile ctest --test-dir "$native" -R '^Testlib\.' -j "$jobs" --output-on-failure
+CHECKER_BINDIR=$out/onefile ctest --test-dir "$native" -R '^Testlib\.' -j "$jobs" --output-on-failure $rerun
