@@ -3,7 +3,6 @@
 
 #include "check.h"
 #include "puzzle.h"
-#include "score.h"
 #include "verdict.h"
 
 namespace {
