@@ -1,6 +1,8 @@
 // Replaying and judging the solver's steps.
 #include "check.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -137,4 +139,13 @@ int checkargs(int argc, char **argv, int need, const char *usage, int badstatus)
         return badstatus;
     }
     return -1;
+}
+
+bool wholearg(const char *s, int &v) {
+    char *end;
+    errno = 0;
+    long x = std::strtol(s, &end, 10);
+    if (*s == '\0' || *end != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
+    v = static_cast<int>(x);
+    return true;
 }

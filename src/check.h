@@ -34,3 +34,7 @@ bool loadanswer(numin &f, outcome &o);
 // prints usage on standard output (status 0); fewer than need arguments print
 // it on standard error (status badstatus). Returns -1 when the run goes on.
 int checkargs(int argc, char **argv, int need, const char *usage, int badstatus);
+
+// A command-line argument that is a whole number in the 32-bit range and
+// nothing else, as the judges' flags take them.
+bool wholearg(const char *s, int &v);

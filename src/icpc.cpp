@@ -1,8 +1,5 @@
 // The checker as an output validator of the ICPC problem package format (Kattis problemtools, DOMjudge).
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -57,16 +54,6 @@ int report(const outcome &o, const char *dir) {
     return o.kind == o_right ? accepted : rejected;
 }
 
-// A whole number in the 32-bit range, with nothing else in the argument.
-bool wholenumber(const char *s, int &v) {
-    char *end;
-    errno = 0;
-    long x = std::strtol(s, &end, 10);
-    if (*s == '\0' || *end != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
-    v = static_cast<int>(x);
-    return true;
-}
-
 // The validator flags, as problem.yaml's validator_flags and testdata.yaml's
 // output_validator_flags give them. Empty when they are sound, else what is wrong.
 std::string readflags(int count, char **flag, bool &given, int t[3]) {
@@ -74,8 +61,8 @@ std::string readflags(int count, char **flag, bool &given, int t[3]) {
     for (int i = 0; i < count; i += 4) {
         if (std::strcmp(flag[i], "thresholds") != 0)
             return std::string("checker-icpc: unknown validator flag \"") + flag[i] + "\"; the one flag is thresholds M1 M2 M3";
-        if (i + 3 >= count || !wholenumber(flag[i + 1], t[0]) || !wholenumber(flag[i + 2], t[1]) ||
-            !wholenumber(flag[i + 3], t[2]))
+        if (i + 3 >= count || !wholearg(flag[i + 1], t[0]) || !wholearg(flag[i + 2], t[1]) ||
+            !wholearg(flag[i + 3], t[2]))
             return "checker-icpc: the flag thresholds takes three whole numbers, as in thresholds 10 20 30";
         given = true;
     }

@@ -226,12 +226,7 @@ bool readtask(source &s, const rules &r) {
 }
 
 bool readbounds(int argc, char **argv, int &i, bounds &b) {
-    if (i + 2 >= argc) return false;
-    char *end1, *end2;
-    long lo = std::strtol(argv[i + 1], &end1, 10), hi = std::strtol(argv[i + 2], &end2, 10);
-    if (*argv[i + 1] == '\0' || *end1 != '\0' || *argv[i + 2] == '\0' || *end2 != '\0') return false;
-    b.lo = static_cast<int>(lo < INT_MIN ? INT_MIN : lo > INT_MAX ? INT_MAX : lo);
-    b.hi = static_cast<int>(hi < INT_MIN ? INT_MIN : hi > INT_MAX ? INT_MAX : hi);
+    if (i + 2 >= argc || !wholearg(argv[i + 1], b.lo) || !wholearg(argv[i + 2], b.hi)) return false;
     i += 2;
     return true;
 }

@@ -6,7 +6,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:-}
 native=$(cd "${2:-$top/build}" && pwd)
 jobs=$(nproc)
-programs="checker checker-icpc checker-cms checker-testlib validate-task"
 case $target in
   windows) toolchain=mingw-w64-x86_64 ;;
   aarch64) toolchain=aarch64-linux-gnu ;;
@@ -23,15 +22,7 @@ if [ "$target" = aarch64 ]; then
 fi
 
 # Judges such as Polygon compile the single-file sources on Windows.
-mkdir -p "$out/onefile"
-pids=()
-for prog in $programs; do
-  "$top/tools/onefile.sh" "$prog" > "$out/onefile/$prog.cpp"
-  x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra -Werror -static \
-    -o "$out/onefile/$prog.exe" "$out/onefile/$prog.cpp" &
-  pids+=($!)
-done
-for pid in "${pids[@]}"; do wait "$pid"; done
+"$top/tests/onefile-build.sh" "$out/onefile" x86_64-w64-mingw32-g++-posix -static
 
 # A prefix of this run's own; its server is kept running between programs,
 # which then start in a fraction of a second, and stopped at the end.
@@ -41,7 +32,7 @@ wine=/usr/lib/wine/wine64 server=/usr/lib/wine/wineserver
 [ -x "$wine" ] || wine=wine64
 [ -x "$server" ] || server=wineserver
 mkdir -p "$WINEPREFIX"
-"$server" -p
+"$server" -p || true  # fails only when a server for the prefix runs already
 trap '"$server" -k || true' EXIT
 # Make the prefix and start Wine's services before any test, and wait for
 # them: a program started while the prefix is still being set up may fail,

@@ -215,38 +215,35 @@ std::string batchesagainstsingle(numin &batched, numin &single) {
     return getbyte(batched) == EOF ? "" : "what follows the batch that stopped";
 }
 
-// Both ways of reading, on data in memory.
-std::string disagreement(const std::string &data) {
-    numin mine, batched, single;
-    memnums(mine, data.data(), data.size());
-    FILE *theirs = fmemopen(const_cast<char *>(data.data()), data.size(), "r");
+// Both ways of reading, each on streams that open(f) opens afresh, against
+// fscanf reading theirs.
+template <typename Open>
+std::string bothways(Open open, FILE *theirs) {
     if (theirs == nullptr) std::abort();
+    numin mine, batched, single;
+    open(mine);
     std::string d = againstfscanf(mine, theirs);
     std::fclose(theirs);
     closenums(mine);
-    memnums(batched, data.data(), data.size());
-    memnums(single, data.data(), data.size());
+    open(batched);
+    open(single);
     if (d.empty()) d = batchesagainstsingle(batched, single);
     closenums(batched);
     closenums(single);
     return d;
 }
 
-// The same on a file, whose reads fill the reader's buffer one block of
-// readbuffer bytes at a time.
+// On data in memory.
+std::string disagreement(const std::string &data) {
+    return bothways([&](numin &f) { memnums(f, data.data(), data.size()); },
+                    fmemopen(const_cast<char *>(data.data()), data.size(), "r"));
+}
+
+// On a file, whose reads fill the reader's buffer one block of readbuffer
+// bytes at a time.
 std::string disagreementinfile(const std::string &data) {
     std::string path = putfile("probe", data);
-    numin mine, batched, single;
-    FILE *theirs = std::fopen(path.c_str(), "r");
-    if (theirs == nullptr || !opennums(mine, path.c_str())) std::abort();
-    std::string d = againstfscanf(mine, theirs);
-    std::fclose(theirs);
-    closenums(mine);
-    if (!opennums(batched, path.c_str()) || !opennums(single, path.c_str())) std::abort();
-    if (d.empty()) d = batchesagainstsingle(batched, single);
-    closenums(batched);
-    closenums(single);
-    return d;
+    return bothways([&](numin &f) { if (!opennums(f, path.c_str())) std::abort(); }, std::fopen(path.c_str(), "r"));
 }
 
 // A number with a byte put before it, inside it or after it, and plain

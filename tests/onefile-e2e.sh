@@ -4,14 +4,7 @@
 set -euo pipefail
 cxx=$1
 shift
-top=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-pids=()
-for prog in checker checker-icpc checker-cms checker-testlib validate-task; do
-  "$top/tools/onefile.sh" "$prog" > "$work/$prog.cpp"
-  "$cxx" -std=c++17 -O2 -Wall -Wextra -Werror -o "$work/$prog" "$work/$prog.cpp" &
-  pids+=($!)
-done
-for pid in "${pids[@]}"; do wait "$pid"; done
+"$(dirname "$0")/onefile-build.sh" "$work" "$cxx"
 for t in "$@"; do CHECKER_BINDIR=$work "$t"; done

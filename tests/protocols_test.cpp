@@ -491,6 +491,7 @@ TEST(ValidateTask, Flags) {
         {"an unknown flag", {"strict"}, example, 2, ""},
         {"a bound short of a number", {"n", "1"}, example, 2, ""},
         {"a bound that is no number", {"n", "1", "ten"}, example, 2, ""},
+        {"a bound beyond 32 bits", {"n", "1", "4294967297"}, example, 2, ""},
     };
     for (const auto &r : rows) {
         std::vector<std::string> argv = {VALIDATE_TASK};

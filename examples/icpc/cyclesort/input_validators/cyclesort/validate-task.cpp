@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources 60f1216bc5e8) as one source file, written by tools/onefile.sh; change src/, not this file.
+// validate-task: cyclecheck 1.1 (sources 01282a760532) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1325,6 +1325,12 @@ bool loadanswer(numin &f, outcome &o);
 // it on standard error (status badstatus). Returns -1 when the run goes on.
 int checkargs(int argc, char **argv, int need, const char *usage, int badstatus);
 
+// A command-line argument that is a whole number in the 32-bit range and
+// nothing else, as the judges' flags take them.
+bool wholearg(const char *s, int &v);
+
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1459,6 +1465,15 @@ int checkargs(int argc, char **argv, int need, const char *usage, int badstatus)
         return badstatus;
     }
     return -1;
+}
+
+bool wholearg(const char *s, int &v) {
+    char *end;
+    errno = 0;
+    long x = std::strtol(s, &end, 10);
+    if (*s == '\0' || *end != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
+    v = static_cast<int>(x);
+    return true;
 }
 // ---- src/validate.cpp
 // Input validator for problem setters: task data on standard input checked strictly, layout included, in the ICPC format's sense.
@@ -1685,12 +1700,7 @@ bool readtask(source &s, const rules &r) {
 }
 
 bool readbounds(int argc, char **argv, int &i, bounds &b) {
-    if (i + 2 >= argc) return false;
-    char *end1, *end2;
-    long lo = std::strtol(argv[i + 1], &end1, 10), hi = std::strtol(argv[i + 2], &end2, 10);
-    if (*argv[i + 1] == '\0' || *end1 != '\0' || *argv[i + 2] == '\0' || *end2 != '\0') return false;
-    b.lo = static_cast<int>(lo < INT_MIN ? INT_MIN : lo > INT_MAX ? INT_MAX : lo);
-    b.hi = static_cast<int>(hi < INT_MIN ? INT_MIN : hi > INT_MAX ? INT_MAX : hi);
+    if (i + 2 >= argc || !wholearg(argv[i + 1], b.lo) || !wholearg(argv[i + 2], b.hi)) return false;
     i += 2;
     return true;
 }

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Writes every program's single-file source into a folder and builds each alone from it, as a judge that takes one file would.
+# Usage: tests/onefile-build.sh DIR CXX [FLAG...]   (programs DIR/PROGRAM, with .exe for a MinGW CXX)
+set -euo pipefail
+dir=$1 cxx=$2
+shift 2
+top=$(cd "$(dirname "$0")/.." && pwd)
+suffix=; case $cxx in *mingw*) suffix=.exe ;; esac
+mkdir -p "$dir"
+pids=()
+for prog in checker checker-icpc checker-cms checker-testlib validate-task; do
+  "$top/tools/onefile.sh" "$prog" > "$dir/$prog.cpp"
+  "$cxx" -std=c++17 -O2 -Wall -Wextra -Werror "$@" -o "$dir/$prog$suffix" "$dir/$prog.cpp" &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do wait "$pid"; done
