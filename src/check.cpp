@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "puzzle.h"
+#include "replay.h"
 #include "score.h"
 
 namespace {
@@ -100,6 +101,7 @@ bool loadanswer(numin &f, outcome &o) {
     }
     std::memcpy(start, p, bytes);
     outcome j = judge(f);
+    writeback();
     bool ok = j.kind == o_right;
     if (!ok) {
         o = j;

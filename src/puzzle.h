@@ -1,4 +1,4 @@
-// The puzzle state: the arrangement, the cycle table, their loading and the replay of steps.
+// The puzzle state: the arrangement, the cycle table, their loading, one step and the order test.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,8 @@ extern int n;  // number of slots
 extern int m;  // number of cycles
 
 // The arrangement, slots 1..n; entry 0 takes no part. The replay may move
-// it to make room for spare entries past n.
+// it to make room for spare entries past n, and holds some slots' contents
+// elsewhere until writeback() (replay.h).
 extern int *p;
 
 // All cycle rows end to end. Row j starts at cyc + rv[j] and holds
@@ -32,10 +33,16 @@ bool loadpuzzle(numin &f, outcome &o);
 // slot c(k+1) and that of cL to c1.
 void rotatecycle(int j);
 
-// Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
-// replaypad entries from steps[count] on must exist: they are overwritten.
-inline constexpr int replaypad = 9;
-void replay(int *steps, int count);
+// The same along the row c, as the replay takes it: the order of copies
+// that defines a step. Copies run backwards from the closing entry, so that
+// each slot is read before it is overwritten; with repeated slots the
+// result is exactly what this order of copies gives.
+inline void rotaterow(const int *c) {
+    const int len = c[0];
+    const int saved = p[c[1]];
+    for (int t = len; t >= 2; --t) p[c[t + 1]] = p[c[t]];
+    p[c[2]] = saved;
+}
 
 // True when slot k holds k for every k in 1..n.
 bool inorder();

@@ -23,6 +23,14 @@ const std::string still = "1 1\n1\n1 1\n";
 const std::string badtask = "3 1\n1 2 2\n1 1\n";
 const std::string tailfault = "jury answer: the steps may be followed by three thresholds and nothing else.";
 
+// One cycle of 33 slots, long enough to turn as a ring; one step sorts it.
+std::string ringtask() {
+    std::string list = "33", cycle = "33";
+    for (int x = 1; x <= 32; ++x) list += " " + std::to_string(x);
+    for (int x = 1; x <= 33; ++x) cycle += " " + std::to_string(x);
+    return "33 1\n" + list + "\n" + cycle + "\n";
+}
+
 // An answer of k steps along cycle 1 of still.
 std::string many(int k) {
     std::string s = std::to_string(k) + "\n";
@@ -62,6 +70,9 @@ const std::vector<judged> answers = {
     // answers longer than a batch of steps: the jury's 5000 make 5000, 10000 and 15000
     {"twice as long as a long jury answer", {still, many(10000), many(5000)}, accepted, "Right. (Steps = 10000)", 5},
     {"past three times as long", {still, many(15001), many(5000)}, accepted, "Right. (Steps = 15001)", 1},
+    // the team's answer starts from the arrangement as loaded, not where the jury's left it
+    {"a ring puzzle, as long as the jury answer", {ringtask(), "1\n1\n", "1\n1\n"}, accepted, "Right. (Steps = 1)", 10},
+    {"a ring puzzle, no step taken", {ringtask(), "0\n", "1\n1\n"}, rejected, "Wrong", 0},
     // the team's faults
     {"team answer not in order", {example, "1\n2\n", "2 1 1"}, rejected, "Wrong", 0},
     {"team step names no cycle", {example, "2\n1 3\n", "2 1 1"}, rejected, "Wrong at step 2. (3)", 0},

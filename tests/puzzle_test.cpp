@@ -8,6 +8,7 @@
 
 #include "numread.h"
 #include "puzzle.h"
+#include "replay.h"
 
 namespace {
 
@@ -20,7 +21,10 @@ void load(const std::string &task) {
     closenums(f);
 }
 
-std::vector<int> arrangement() { return std::vector<int>(p + 1, p + 1 + n); }
+std::vector<int> arrangement() {
+    writeback();
+    return std::vector<int>(p + 1, p + 1 + n);
+}
 
 TEST(RotateCycle, DesignExamples) {
     // Slots 1..4 in order; each cycle applied once to a fresh arrangement.
@@ -144,6 +148,7 @@ struct replaycase {
     std::string what;
     int n;
     std::vector<std::vector<int>> cycles;
+    int longestrun = 12;  // steps on one cycle in a row, at most
 };
 
 std::string taskof(const replaycase &c) {
@@ -177,13 +182,74 @@ std::vector<std::vector<int>> cyclesfor(int n, int w, std::mt19937 &rng) {
     return cycles;
 }
 
+// Slots from..to in a shuffled order.
+std::vector<int> shuffledspan(int from, int to, std::mt19937 &rng) {
+    std::vector<int> c;
+    for (int x = from; x <= to; ++x) c.push_back(x);
+    std::shuffle(c.begin(), c.end(), rng);
+    return c;
+}
+
+// count cycles of 2..longest slots drawn from pool, the first naming a slot twice.
+std::vector<std::vector<int>> shortcycles(std::vector<int> pool, int count, int longest, std::mt19937 &rng) {
+    std::vector<std::vector<int>> cycles;
+    for (int c = 0; c < count; ++c) {
+        std::shuffle(pool.begin(), pool.end(), rng);
+        int len = 2 + static_cast<int>(rng() % static_cast<unsigned>(longest - 1));
+        std::vector<int> cycle(pool.begin(), pool.begin() + len);
+        if (c == 0) cycle[len - 1] = cycle[0];
+        cycles.push_back(cycle);
+    }
+    return cycles;
+}
+
+// Long cycles of distinct slots turn as rings where at most about a quarter
+// of their slots are named by other cycles too (4 s + 32 <= L, L > 32);
+// the other cycles keep their own way, in the same puzzle.
+std::vector<replaycase> ringcases(std::mt19937 &rng) {
+    std::vector<replaycase> cases;
+    cases.push_back({"a ring of 33 slots, the shortest, in runs longer than itself", 33, {shuffledspan(1, 33, rng)}, 80});
+    cases.push_back({"a ring of 64 slots", 64, {shuffledspan(1, 64, rng)}});
+    // Two rings of 100 crossing at slots 99 and 100, and short cycles over
+    // ten slots of each and twenty of neither: padded rows beside the rings.
+    std::vector<int> a = shuffledspan(1, 100, rng), b = shuffledspan(99, 198, rng), pool;
+    for (int k = 0; k < 10; ++k) pool.push_back(a[k]), pool.push_back(b[k]);
+    for (int x = 199; x <= 218; ++x) pool.push_back(x);
+    // The last row is a ring's, which a padded row could not hold.
+    std::vector<std::vector<int>> crossing = {a};
+    for (const auto &c : shortcycles(pool, 12, 8, rng)) crossing.push_back(c);
+    crossing.push_back(b);
+    cases.push_back({"rings crossing at two slots among padded rows", 218, crossing});
+    // The same with a cycle of 40 that names a slot twice: no padded rows.
+    std::vector<std::vector<int>> withlong = crossing;
+    std::vector<int> forty(pool.begin(), pool.begin() + 39);
+    forty.push_back(forty[5]);
+    withlong.push_back(forty);
+    cases.push_back({"rings crossing at two slots among rows as read", 218, withlong});
+    // Rings that share slots with each other only, one on the slot numbers past 65535.
+    std::vector<int> c = shuffledspan(69851, 70000, rng), d = shuffledspan(69701, 69850, rng);
+    for (int k = 0; k < 12; ++k) d[k] = c[k];
+    std::vector<int> nearend;
+    for (int k = 12; k < 20; ++k) nearend.push_back(c[k]), nearend.push_back(d[k]);
+    std::vector<std::vector<int>> wide = {c, d};
+    for (const auto &e : shortcycles(nearend, 6, 4, rng)) wide.push_back(e);
+    cases.push_back({"rings sharing twelve slots, beside four-byte padded rows", 70000, wide});
+    // A ring of 300 beside a cycle of 60 that takes 50 of its slots: that
+    // one is no ring, and this is.
+    std::vector<int> big = shuffledspan(1, 300, rng), most(big.begin(), big.begin() + 50);
+    for (int x = 301; x <= 310; ++x) most.push_back(x);
+    cases.push_back({"a ring beside a long cycle that is not one", 310, {big, most}});
+    return cases;
+}
+
 TEST(Replay, EveryPathMatchesStepByStep) {
     // Which replay a puzzle gets: rows padded to its longest cycle's length w
     // when that is at most 32, the cycles' mean length at least w / 2 and the
     // rows within 512 KiB; slot numbers in two bytes where the spare slots
     // past n, one per entry of a row of (w + 5) & ~3 entries, stay below 65536;
-    // otherwise the rows as read. Each path is checked, on both sides of each
-    // limit, against plain single steps, comparing the whole arrangement.
+    // otherwise the rows as read; and long cycles as rings, beside either.
+    // Each path is checked, on both sides of each limit, against plain single
+    // steps, comparing the whole arrangement.
     std::mt19937 rng(11);
     std::vector<replaycase> cases;
     for (int w = 1; w <= 32; ++w) {
@@ -199,8 +265,11 @@ TEST(Replay, EveryPathMatchesStepByStep) {
     std::vector<int> all33(33), all64(64);
     for (int k = 0; k < 64; ++k) all64[k] = 64 - k;
     for (int k = 0; k < 33; ++k) all33[k] = k + 1;
-    cases.push_back({"rows as read: one cycle of 33 slots", 33, {all33}});
-    cases.push_back({"rows as read: one cycle of 64 slots", 64, {all64}});
+    std::vector<int> twice64 = all64;
+    twice64[40] = twice64[3];
+    cases.push_back({"rows as read: one cycle of 64 slots that names a slot twice", 64, {twice64}});
+    std::vector<int> all63(all64.begin() + 1, all64.end());
+    cases.push_back({"rows as read: cycles of 64 and 63 slots that share all but one", 64, {all64, all63}});
     std::vector<std::vector<int>> with33 = cyclesfor(64, 32, rng);
     with33.push_back(all33);
     cases.push_back({"rows as read: a cycle of 33 among cycles of up to 32", 64, with33});
@@ -219,6 +288,7 @@ TEST(Replay, EveryPathMatchesStepByStep) {
         repeats.push_back(cycle);
     }
     cases.push_back({"300 cycles of 6 slots, most naming one twice", 6, repeats});
+    for (const replaycase &c : ringcases(rng)) cases.push_back(c);
 
     for (const replaycase &c : cases) {
         load(taskof(c));
@@ -226,7 +296,7 @@ TEST(Replay, EveryPathMatchesStepByStep) {
         std::vector<int> start(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) start[static_cast<size_t>(k)] = k + 1;
         std::shuffle(start.begin(), start.end(), rng);
-        std::uniform_int_distribution<int> cycle(1, m), runlen(1, 12);
+        std::uniform_int_distribution<int> cycle(1, m), runlen(1, c.longestrun);
         for (int round = 0; round < 8; ++round) {
             std::vector<int> steps;
             while (steps.size() < 300) steps.insert(steps.end(), static_cast<size_t>(runlen(rng)), cycle(rng));

@@ -15,7 +15,7 @@ case ${1:-} in
   *) sed -n '3,4p' "$0" >&2; exit 2 ;;
 esac
 # Every program is the shared core and its own main file.
-files="numread.cpp verdict.cpp puzzle.cpp score.cpp check.cpp $main"
+files="numread.cpp verdict.cpp puzzle.cpp replay.cpp score.cpp check.cpp $main"
 version=$(sed -n 's/^project(cyclecheck VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 # The sources' own hash names the version exactly, and changes only with them.
 sources=$(cd "$src" && cat $files *.h | sha256sum | cut -c1-12)

@@ -1,0 +1,455 @@
+// The ways of replaying steps (rings, padded rows, rows as read, runs) and the choice among them, made per puzzle and per cycle.
+#include "replay.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <utility>
+#if defined(_MSC_VER) && defined(_M_X64)
+#include <xmmintrin.h>
+#endif
+
+#include "puzzle.h"
+
+namespace {
+
+// The plan, settled before the first step: which way each cycle turns.
+bool planned = false;
+void (*replaywith)(const int *steps, int count) = nullptr;
+
+// A ring holds the contents of a long cycle's slots in a table of its own,
+// turned by an offset: a step adds one to it. The content of slot c(k) is
+// held[(k - 1 - off) mod len]. Slots that other cycles name too stay
+// current in p, and a step copies just those between p and the ring.
+struct ring {
+    int *held;
+    int len;
+    int off;
+    int first, count;  // its shared slots, shared[first .. first + count - 1]
+};
+struct sharedslot {
+    int at;    // k - 1, the slot's place in the cycle
+    int slot;  // c(k)
+};
+ring *rings = nullptr;
+int ringcount = 0;
+int *ringof = nullptr;  // ringof[j]: 1 + the index of cycle j's ring, or 0 for a cycle turned along its row
+sharedslot *shared = nullptr;
+int *ringheld = nullptr;  // every ring's contents, end to end
+bool loaded = false;      // the rings hold their slots' contents, and p's entries for their own slots are stale
+
+// Padded rows, where the cycles that are not rings are all short.
+void *padded = nullptr;
+
+// Whether cycle j names each of its slots once is found out only when a
+// ring or a run of steps on it could use that; distinct[j] keeps the
+// answer, and both tables are made the first time one is needed.
+enum : unsigned char { unknown, once, repeats };
+unsigned char *distinct = nullptr;
+int *seen = nullptr;  // seen[x] == j once cycle j has been found to name slot x
+
+bool planrings();
+bool planpadded(bool withrings);
+template <bool withrings>
+void replayrows(const int *steps, int count);
+
+inline int length(int j) { return cyc[rv[j]]; }
+inline bool isring(int j) { return ringof != nullptr && ringof[j] != 0; }
+
+// Every way replays exactly the design's steps; they differ in cost:
+// - a ring costs a step its shared slots and a constant, whatever its
+//   length, where a long cycle of distinct slots has few slots that other
+//   cycles name;
+// - padded rows make every step the same unrolled copies with no branch on
+//   the cycle, where the other cycles are short and about as long as each
+//   other;
+// - the rows as read serve any cycle, at one copy per slot.
+// Runs of one cycle are taken whole on every way. Each step of a run on a
+// cycle that repeats a slot makes the design's copies, in their order.
+void planreplay() {
+    planned = true;
+    const bool withrings = planrings();
+    if (!planpadded(withrings)) replaywith = withrings ? replayrows<true> : replayrows<false>;
+}
+
+bool isdistinct(int j) {
+    if (distinct == nullptr) distinct = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(m) + 1, 1));
+    if (seen == nullptr) seen = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
+    // Without room to check, the steps are replayed one by one, which is always right.
+    if (distinct == nullptr || seen == nullptr) return false;
+    if (distinct[j] == unknown) {
+        const int *c = cyc + rv[j];
+        distinct[j] = once;
+        for (int k = 1; k <= c[0]; ++k) {
+            if (seen[c[k]] == j) distinct[j] = repeats;
+            seen[c[k]] = j;
+        }
+    }
+    return distinct[j] == once;
+}
+
+// ---- Rings
+
+const int widest = 32;  // longest cycle given a padded row; no ring is this short
+
+// A ring step costs two copies and an index each for its shared slots and a
+// constant; a row step one copy a slot.
+bool ringpays(int len, int sharedcount) { return len > widest && 4 * sharedcount + 32 <= len; }
+
+void droprings() {
+    std::free(rings);
+    std::free(ringof);
+    std::free(shared);
+    std::free(ringheld);
+    rings = nullptr;
+    ringof = nullptr;
+    shared = nullptr;
+    ringheld = nullptr;
+    ringcount = 0;
+    loaded = false;
+}
+
+// Counts, for each slot, how many times the cycles name it, up to 2.
+unsigned char *countuses() {
+    unsigned char *uses = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(n) + 1, 1));
+    if (uses == nullptr) return nullptr;
+    for (int j = 1; j <= m; ++j) {
+        const int *c = cyc + rv[j];
+        for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
+    }
+    return uses;
+}
+
+int sharedin(int j, const unsigned char *uses) {
+    const int *c = cyc + rv[j];
+    int count = 0;
+    for (int k = 1; k <= c[0]; ++k) count += uses[c[k]] > 1;
+    return count;
+}
+
+// Chooses the rings and makes their tables. False, with no ring, where no
+// cycle pays as one or the tables cannot be made: the rows are always right.
+bool planrings() {
+    int longest = 0;
+    for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
+    if (!ringpays(longest, 0)) return false;
+    unsigned char *uses = countuses();
+    if (uses == nullptr) return false;
+    // A ring for each long cycle of distinct slots that pays as one; a cycle
+    // that repeats a slot is no rotation.
+    size_t slots = 0, sharedtotal = 0;
+    ringof = static_cast<int *>(std::calloc(static_cast<size_t>(m) + 1, sizeof(int)));
+    for (int j = 1; ringof != nullptr && j <= m; ++j) {
+        if (!ringpays(length(j), 0) || !isdistinct(j)) continue;
+        int count = sharedin(j, uses);
+        if (!ringpays(length(j), count)) continue;
+        ringof[j] = ++ringcount;
+        slots += static_cast<size_t>(length(j));
+        sharedtotal += static_cast<size_t>(count);
+    }
+    rings = static_cast<ring *>(std::malloc((ringcount + 1) * sizeof(ring)));
+    shared = static_cast<sharedslot *>(std::malloc((sharedtotal + 1) * sizeof(sharedslot)));
+    ringheld = static_cast<int *>(std::malloc((slots + 1) * sizeof(int)));
+    if (ringof == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || ringheld == nullptr) {
+        std::free(uses);
+        droprings();
+        return false;
+    }
+    int *held = ringheld;
+    int first = 0;
+    for (int j = 1; j <= m; ++j) {
+        if (!isring(j)) continue;
+        const int *c = cyc + rv[j];
+        ring &g = rings[ringof[j] - 1];
+        g = {held, c[0], 0, first, 0};
+        for (int k = 1; k <= c[0]; ++k)
+            if (uses[c[k]] > 1) shared[first + g.count++] = {k - 1, c[k]};
+        held += g.len;
+        first += g.count;
+    }
+    std::free(uses);
+    return true;
+}
+
+// The ring's shared slots, as p holds them now, into the ring.
+inline void takeshared(ring &g) {
+    const sharedslot *s = shared + g.first;
+    for (int i = 0; i < g.count; ++i) {
+        int at = s[i].at - g.off;
+        g.held[at < 0 ? at + g.len : at] = p[s[i].slot];
+    }
+}
+
+// r steps along a ring, r >= 1.
+inline void turnring(ring &g, int r) {
+    takeshared(g);
+    g.off = (g.off + r) % g.len;
+    const sharedslot *s = shared + g.first;
+    for (int i = 0; i < g.count; ++i) {
+        int at = s[i].at - g.off;
+        p[s[i].slot] = g.held[at < 0 ? at + g.len : at];
+    }
+}
+
+void loadrings() {
+    for (int j = 1; j <= m; ++j) {
+        if (!isring(j)) continue;
+        const int *c = cyc + rv[j];
+        ring &g = rings[ringof[j] - 1];
+        for (int k = 1; k <= c[0]; ++k) g.held[k - 1] = p[c[k]];
+        g.off = 0;
+    }
+    loaded = true;
+}
+
+}  // namespace
+
+void writeback() {
+    if (!loaded) return;
+    for (int j = 1; j <= m; ++j) {
+        if (!isring(j)) continue;
+        const int *c = cyc + rv[j];
+        ring &g = rings[ringof[j] - 1];
+        takeshared(g);  // the ring is then whole, and every slot is written from it
+        for (int k = 1; k <= g.len; ++k) {
+            int at = k - 1 - g.off;
+            p[c[k]] = g.held[at < 0 ? at + g.len : at];
+        }
+    }
+    loaded = false;
+}
+
+namespace {
+
+// ---- Along the rows as read
+
+// Asks for the cache line at a to be fetched while other work goes on.
+inline void fetchahead(const void *a) {
+#if defined(_MSC_VER) && defined(_M_X64)
+    _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
+#elif !defined(_MSC_VER)
+    __builtin_prefetch(a);
+#else
+    (void)a;
+#endif
+}
+
+void reverse(const int *c, int i, int j) {
+    for (; i < j; ++i, --j) {
+        int t = p[c[i]];
+        p[c[i]] = p[c[j]];
+        p[c[j]] = t;
+    }
+}
+
+// r steps at once along a row of distinct slots, 0 < r < L: the content of
+// c(k) moves to c(k+r). Reversing the whole row, then its first r entries
+// and then the rest does that in about two steps' work.
+void rotaterowby(const int *c, int r) {
+    const int len = c[0];
+    reverse(c, 1, len);
+    reverse(c, 1, r);
+    reverse(c, r + 1, len);
+}
+
+// The number of steps from steps[i] on that name the same cycle, when
+// steps[i + 1] is already known to be one of them.
+inline int runat(const int *steps, int i) {
+    int r = 2;
+    while (steps[i + r] == steps[i]) ++r;
+    return r;
+}
+
+inline int runlength(const int *steps, int i) { return steps[i + 1] == steps[i] ? runat(steps, i) : 1; }
+
+// Steps along the rows as read. The next row is found before this one is
+// rotated: the rotation's loop ends after a number of copies the branch
+// predictor cannot know, and the next step then starts with its row already
+// at hand. Rows further ahead are fetched into the cache while earlier steps run.
+template <bool withrings>
+void replayrows(const int *steps, int count) {
+    const int *next = cyc + rv[steps[0]];
+    for (int i = 0; i < count;) {
+        const int j = steps[i];
+        const int *c = next;
+        if (withrings && ringof[j] != 0) {
+            int r = runlength(steps, i);
+            turnring(rings[ringof[j] - 1], r);
+            i += r;
+            next = cyc + rv[steps[i]];
+            continue;
+        }
+        if (steps[i + 1] != j) {
+            next = cyc + rv[steps[i + 1]];
+            fetchahead(cyc + rv[steps[i + 8]]);
+            rotaterow(c);
+            ++i;
+            continue;
+        }
+        // A run of r steps on one cycle of distinct slots is a single
+        // rotation by r mod L. A cycle that repeats a slot is no rotation, so
+        // its steps are replayed copy by copy.
+        int r = runat(steps, i);
+        i += r;
+        next = cyc + rv[steps[i]];
+        if (isdistinct(j)) {
+            r %= c[0];
+            if (r > 2) {
+                rotaterowby(c, r);
+                continue;
+            }
+        }
+        while (r-- > 0) rotaterow(c);
+    }
+}
+
+// ---- Padded rows
+
+// Where every cycle that is not a ring is short, each step instead makes
+// the same number of copies, w - 1 and a closing one, along a row padded to
+// the longest such cycle's length w, and no branch depends on which cycle a
+// step names. A padded row holds c1 .. cL, c1, then slots past n, one per
+// entry up to t[w], and L in its last entry. The padding's copies run first,
+// read c1 before any copy changes it, and write only to those spare slots,
+// so the real copies are exactly the design's.
+const size_t paddedbudget = 512 * 1024;  // bytes, at most, for the padded rows
+constexpr int rowstride(int w) { return (w + 5) & ~3; }  // w + 2 entries, rounded up
+
+template <typename T>
+void fillpadded(T *rows, int stride) {
+    for (int k = 0; k < stride; ++k) rows[k] = 0;  // row 0 is only ever fetched ahead
+    for (int j = 1; j <= m; ++j) {
+        const int *c = cyc + rv[j];
+        T *row = rows + static_cast<size_t>(j) * stride;
+        if (isring(j)) {
+            for (int k = 0; k < stride; ++k) row[k] = 0;  // never taken: a ring turns instead
+            continue;
+        }
+        for (int k = 0; k <= c[0]; ++k) row[k] = static_cast<T>(c[k + 1]);
+        for (int k = c[0] + 1; k < stride - 1; ++k) row[k] = static_cast<T>(n + k);
+        row[stride - 1] = static_cast<T>(c[0]);
+    }
+}
+
+// Copies along row t from its end backwards, k = 0 .. w - 2 each moving the
+// content of t[w - 1 - k] to t[w - k], as in the design's step.
+template <typename T, int w, size_t... k>
+inline void rotatepadded(const T *t, std::index_sequence<k...>) {
+    const int saved = p[t[0]];
+    ((p[t[w - k]] = p[t[w - 1 - k]]), ...);
+    p[t[1]] = saved;
+}
+
+// r steps at once along a padded row of distinct slots, 0 < r < L: every
+// slot is read first, then the content of c(k) is written to c(k+r).
+template <typename T, int w>
+inline void rotatepaddedby(const T *t, int len, int r) {
+    int held[w];
+    for (int k = 0; k < w; ++k) held[k] = p[t[k]];
+    int to = r;
+    for (int k = 0; k < len; ++k) {
+        p[t[to]] = held[k];
+        to = to + 1 == len ? 0 : to + 1;
+    }
+}
+
+template <typename T, int w, bool withrings>
+void replaywidth(const int *steps, int count) {
+    const T *rows = static_cast<const T *>(padded);
+    const size_t stride = rowstride(w);
+    const auto copies = std::make_index_sequence<w - 1>();
+    for (int i = 0; i < count;) {
+        const int j = steps[i];
+        const T *t = rows + stride * static_cast<size_t>(j);
+        if (withrings && ringof[j] != 0) {
+            int r = runlength(steps, i);
+            turnring(rings[ringof[j] - 1], r);
+            i += r;
+            continue;
+        }
+        if (steps[i + 1] != j) {
+            fetchahead(rows + stride * static_cast<size_t>(steps[i + 8]));
+            rotatepadded<T, w>(t, copies);
+            ++i;
+            continue;
+        }
+        int r = runat(steps, i);
+        i += r;
+        if (isdistinct(j)) {
+            const int len = t[stride - 1];
+            r %= len;
+            if (r > 1) {
+                rotatepaddedby<T, w>(t, len, r);
+                continue;
+            }
+        }
+        while (r-- > 0) rotatepadded<T, w>(t, copies);
+    }
+}
+
+template <typename T, bool withrings, size_t... w>
+constexpr std::array<void (*)(const int *, int), sizeof...(w)> widths(std::index_sequence<w...>) {
+    return {&replaywidth<T, static_cast<int>(w) + 1, withrings>...};
+}
+
+template <bool withrings>
+void (*paddedway(bool narrow, int w))(const int *, int) {
+    static constexpr auto narrowwidths = widths<unsigned short, withrings>(std::make_index_sequence<widest>());
+    static constexpr auto widewidths = widths<int, withrings>(std::make_index_sequence<widest>());
+    return narrow ? narrowwidths[w - 1] : widewidths[w - 1];
+}
+
+// Makes padded rows for the cycles that are not rings when they all fit
+// one and the rows fit the budget; slot numbers take two bytes each where
+// they can, so more rows stay in cache.
+bool planpadded(bool withrings) {
+    int w = 0, rowed = 0;
+    long long total = 0;
+    for (int j = 1; j <= m; ++j) {
+        if (isring(j)) continue;
+        w = std::max(w, length(j));
+        total += length(j);
+        ++rowed;
+    }
+    // A padded step costs as much as one on the longest cycle. Where most
+    // cycles are far shorter, as when one long cycle sits among many of two
+    // slots, the rows as read cost less despite their unpredictable loop.
+    if (rowed == 0 || w > widest || 2 * total < static_cast<long long>(w) * rowed) return false;
+    const int stride = rowstride(w);
+    const bool narrow = n + stride <= 0xFFFF;
+    const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);
+    if (bytes > paddedbudget) return false;
+    int *q = static_cast<int *>(std::realloc(p, (static_cast<size_t>(n) + 1 + stride) * sizeof(int)));
+    if (q == nullptr) return false;
+    p = q;
+    std::fill(p + n + 1, p + n + 1 + stride, 0);
+    padded = std::malloc(bytes);
+    if (padded == nullptr) return false;
+    if (narrow) fillpadded(static_cast<unsigned short *>(padded), stride);
+    else fillpadded(static_cast<int *>(padded), stride);
+    replaywith = withrings ? paddedway<true>(narrow, w) : paddedway<false>(narrow, w);
+    return true;
+}
+
+}  // namespace
+
+void replay(int *steps, int count) {
+    // Step 0 names no cycle, so it ends every run, and looking ahead past the
+    // last step finds row 0.
+    for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
+    if (!planned) planreplay();
+    if (ringcount > 0 && !loaded) loadrings();
+    replaywith(steps, count);
+}
+
+void forgetreplay() {
+    droprings();
+    std::free(distinct);
+    std::free(seen);
+    std::free(padded);
+    distinct = nullptr;
+    seen = nullptr;
+    padded = nullptr;
+    replaywith = nullptr;
+    planned = false;
+}
