@@ -1,8 +1,41 @@
-// Tables that grow as a file is read, never from a count the file merely claims.
+// Tables that grow as a file is read, never from a count the file merely claims; large ones on huge pages where the system has them.
 #pragma once
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
+
+#include "sysio.h"
+
+// From this size on a table is mapped from the system (sysio::mapmemory);
+// below it, it is a plain allocation, which small puzzles start faster with.
+inline constexpr size_t bigtable = 1 << 20;
+
+inline bool mapped(size_t bytes) { return sysio::mappable() && bytes >= bigtable; }
+
+// Moves a table of had bytes to one of want bytes, want > had, its content
+// kept; nullptr, the table as it was, when memory runs out.
+inline void *retable(void *t, size_t had, size_t want) {
+    if (!mapped(want)) return std::realloc(t, want);
+    if (mapped(had)) return sysio::remapmemory(t, had, want);
+    void *q = sysio::mapmemory(want);
+    if (q == nullptr) return nullptr;
+    if (had > 0) std::memcpy(q, t, had);
+    std::free(t);
+    return q;
+}
+
+// Sets a table's size to count entries, its content kept; false, the table
+// as it was, when memory runs out.
+template <typename T>
+bool resize(T *&t, size_t &cap, size_t count) {
+    if (count <= cap) return true;
+    void *q = retable(t, cap * sizeof(T), count * sizeof(T));
+    if (q == nullptr) return false;
+    t = static_cast<T *>(q);
+    cap = count;
+    return true;
+}
 
 // Grows a table to hold at least need entries, doubling; false, the table
 // as it was, when memory runs out. Grown only as numbers are read, a table
@@ -13,9 +46,13 @@ bool grow(T *&t, size_t &cap, size_t need) {
     if (need <= cap) return true;
     size_t want = cap < 1024 ? 1024 : cap * 2;
     if (want < need) want = need;
-    void *q = std::realloc(t, want * sizeof(T));
-    if (q == nullptr) return false;
-    t = static_cast<T *>(q);
-    cap = want;
-    return true;
+    return resize(t, cap, want);
+}
+
+template <typename T>
+void drop(T *&t, size_t &cap) {
+    if (mapped(cap * sizeof(T))) sysio::unmapmemory(t, cap * sizeof(T));
+    else std::free(t);
+    t = nullptr;
+    cap = 0;
 }

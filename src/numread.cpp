@@ -247,7 +247,7 @@ void scanblock(numin &f) {
 #endif
 }
 
-int readrange(numin &f, int *out, int count, int lo, int hi) {
+int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
     int got = 0;
     while (got < count) {
         if (f.starts == 0) scanblock(f);
@@ -279,10 +279,14 @@ int readrange(numin &f, int *out, int count, int lo, int hi) {
             if (got == count) break;
             if (starts == 0) continue;
         }
+        // Only here can a number fail to be read: the blocks hold numbers alone.
         int v = 0;
-        readnum(f, v);
+        const bool read = readnum(f, v) == 1;
         out[got] = v;
-        if (v < lo || v > hi) return got;
+        if (v < lo || v > hi) {
+            if (unread != nullptr) *unread = !read;
+            return got;
+        }
         ++got;
     }
     return got;

@@ -64,8 +64,9 @@ inline int readnum(numin &f, int &v);
 // Reads up to count numbers into out, stopping at the first that cannot be
 // read or lies outside lo..hi. Returns how many were read inside the range;
 // when that is less than count, out[that] holds the value that stopped it,
-// 0 for one that could not be read. Nothing past that value is consumed.
-int readrange(numin &f, int *out, int count, int lo, int hi);
+// 0 for one that could not be read, and *unread, where given, says which.
+// Nothing past that value is consumed.
+int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread = nullptr);
 
 // Takes the next byte as fgetc does: the byte, or EOF at the end.
 int getbyte(numin &f);

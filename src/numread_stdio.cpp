@@ -46,12 +46,15 @@ void memnums(numin &f, const char *data, size_t len) {
 
 int readnum(numin &f, int &v) { return std::fscanf(fileof(f), "%d", &v); }
 
-int readrange(numin &f, int *out, int count, int lo, int hi) {
+int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
     for (int got = 0; got < count; ++got) {
         int v = 0;
-        readnum(f, v);
+        const bool read = readnum(f, v) == 1;
         out[got] = v;
-        if (v < lo || v > hi) return got;
+        if (v < lo || v > hi) {
+            if (unread != nullptr) *unread = !read;
+            return got;
+        }
     }
     return count;
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdint>
+#include <cstring>
 
 #include "grow.h"
 #include "numread.h"
@@ -16,6 +18,7 @@ size_t *rv = nullptr;
 
 namespace {
 
+size_t pcap = 0;    // entries allocated for p
 size_t cyccap = 0;  // entries allocated for cyc
 size_t cycused = 0;
 size_t rvcap = 0;
@@ -45,44 +48,81 @@ void firsttwice(size_t count, outcome &o) {
     std::free(keys);
 }
 
+// How reading a run of slot numbers ended.
+enum slotsread { s_read, s_missing, s_outside, s_nomem };
+
+// Reads count slot numbers onto the end of cyc, in pieces, so that a count
+// the file merely claims costs no more memory than the file holds. Where
+// they end early, at is the place among them (from 1) of the number that
+// stopped them and x its value.
+slotsread readslots(numin &f, int count, int &at, int &x) {
+    const int piece = 4096;
+    for (int done = 0; done < count;) {
+        const int want = std::min(count - done, piece);
+        if (!grow(cyc, cyccap, cycused + want)) return s_nomem;
+        int *out = cyc + cycused;
+        bool unread = false;
+        const int got = readrange(f, out, want, 1, n, &unread);
+        cycused += got;
+        done += got;
+        if (got < want) {
+            at = done + 1;
+            x = out[got];
+            return unread ? s_missing : s_outside;
+        }
+    }
+    return s_read;
+}
+
+// Makes the arrangement from the list, held in cyc: slot x holds i when x
+// is the i-th number. A bit a slot marks the slots already written, so that
+// p needs no zeroing and each of its pages is touched once.
+bool invert(outcome &o) {
+    uint64_t *written = static_cast<uint64_t *>(std::calloc((static_cast<size_t>(n) >> 6) + 1, sizeof(uint64_t)));
+    if (written == nullptr || !resize(p, pcap, static_cast<size_t>(n) + 1)) {
+        std::free(written);
+        o = taskbroken(f_nbig, n);
+        return false;
+    }
+    p[0] = 0;
+    bool ok = true;
+    for (int i = 1; ok && i <= n; ++i) {
+        const int x = cyc[i - 1];
+        const uint64_t bit = 1ULL << (x & 63);
+        if (written[x >> 6] & bit) {
+            o = taskbroken(f_listtwice, p[x], i, x);
+            ok = false;
+        }
+        written[x >> 6] |= bit;
+        p[x] = i;
+    }
+    std::free(written);
+    return ok;
+}
+
 bool readlist(numin &f, outcome &o) {
     // The list is held in the cycle table's storage until the file has shown
     // all n numbers; only then is the arrangement made. A header that claims
     // more slots than the file holds so costs no more than the file's size.
-    int i = 1;
-    for (; i <= n; ++i) {
-        int x;
-        if (readnum(f, x) != 1) {
-            o = taskbroken(f_listend, i, n);
-            break;
-        }
-        if (x < 1 || x > n) {
-            o = taskbroken(f_listrange, i, x, n);
-            break;
-        }
-        if (!pushslot(x)) {
-            o = taskbroken(f_nbig, n);
-            break;
-        }
+    int at = 0, x = 0;
+    switch (readslots(f, n, at, x)) {
+    case s_read:
+        break;
+    case s_missing:
+        o = taskbroken(f_listend, at, n);
+        break;
+    case s_outside:
+        o = taskbroken(f_listrange, at, x, n);
+        break;
+    case s_nomem:
+        o = taskbroken(f_nbig, n);
+        break;
     }
-    if (i <= n) {
+    if (at != 0 || static_cast<int>(cycused) < n) {
         firsttwice(cycused, o);  // a repeat comes before the fault that ended the list
         return false;
     }
-    // calloc leaves every slot 0, the mark of a slot no list number has named yet.
-    p = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
-    if (p == nullptr) {
-        o = taskbroken(f_nbig, n);
-        return false;
-    }
-    for (i = 1; i <= n; ++i) {
-        int x = cyc[i - 1];
-        if (p[x] != 0) {
-            o = taskbroken(f_listtwice, p[x], i, x);
-            return false;
-        }
-        p[x] = i;
-    }
+    if (!invert(o)) return false;
     cycused = 0;
     return true;
 }
@@ -102,20 +142,19 @@ bool readcycle(numin &f, int j, outcome &o) {
         return false;
     }
     rv[j] = cycused - 1;
-    for (int k = 1; k <= len; ++k) {
-        int x;
-        if (readnum(f, x) != 1) {
-            o = taskbroken(f_slotend, k, j);
-            return false;
-        }
-        if (x < 1 || x > n) {
-            o = taskbroken(f_slotrange, j, x, n);
-            return false;
-        }
-        if (!pushslot(x)) {
-            o = taskbroken(f_nomem, j);
-            return false;
-        }
+    int at = 0, x = 0;
+    switch (readslots(f, len, at, x)) {
+    case s_read:
+        break;
+    case s_missing:
+        o = taskbroken(f_slotend, at, j);
+        return false;
+    case s_outside:
+        o = taskbroken(f_slotrange, j, x, n);
+        return false;
+    case s_nomem:
+        o = taskbroken(f_nomem, j);
+        return false;
     }
     if (!pushslot(cyc[rv[j] + 1])) {
         o = taskbroken(f_nomem, j);
@@ -146,13 +185,11 @@ bool readtask(numin &f, outcome &o) {
 }
 
 void release() {
-    std::free(p);
-    std::free(cyc);
-    std::free(rv);
+    drop(p, pcap);
+    drop(cyc, cyccap);
+    drop(rv, rvcap);
     forgetreplay();
-    p = cyc = nullptr;
-    rv = nullptr;
-    cyccap = cycused = rvcap = 0;
+    cycused = 0;
     n = m = 0;
 }
 
@@ -180,6 +217,13 @@ bool readin(const char *path, outcome &o) {
     bool ok = loadpuzzle(f, o);
     closenums(f);
     return ok;
+}
+
+bool makespares(int count) {
+    const size_t had = static_cast<size_t>(n) + 1;
+    if (!resize(p, pcap, had + static_cast<size_t>(count))) return false;
+    std::fill(p + had, p + had + count, 0);
+    return true;
 }
 
 void rotatecycle(int j) {

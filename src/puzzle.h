@@ -44,5 +44,9 @@ inline void rotaterow(const int *c) {
     p[c[2]] = saved;
 }
 
+// Makes room in p for count spare entries past n, set to 0, which no step
+// of the puzzle's own touches. False, p as it was, when memory runs out.
+bool makespares(int count);
+
 // True when slot k holds k for every k in 1..n.
 bool inorder();

@@ -92,9 +92,11 @@ bool isdistinct(int j) {
 
 const int widest = 32;  // longest cycle given a padded row; no ring is this short
 
-// A ring step costs two copies and an index each for its shared slots and a
-// constant; a row step one copy a slot.
-bool ringpays(int len, int sharedcount) { return len > widest && 4 * sharedcount + 32 <= len; }
+// A ring step costs two copies and an index each for its shared slots, a
+// row step one copy a slot; measured, a ring pays where at most a fifth of
+// its slots are shared (two cycles of 200 sharing 30 slots: 0.54 of the
+// time along rows; sharing 50: 1.11).
+bool ringpays(int len, int sharedcount) { return len > widest && 5 * sharedcount <= len; }
 
 void droprings() {
     std::free(rings);
@@ -183,7 +185,9 @@ inline void takeshared(ring &g) {
 // r steps along a ring, r >= 1.
 inline void turnring(ring &g, int r) {
     takeshared(g);
-    g.off = (g.off + r) % g.len;
+    // r is below the ring's length unless a run goes round it.
+    g.off += r;
+    if (g.off >= g.len) g.off = r < g.len ? g.off - g.len : g.off % g.len;
     const sharedslot *s = shared + g.first;
     for (int i = 0; i < g.count; ++i) {
         int at = s[i].at - g.off;
@@ -281,7 +285,10 @@ void replayrows(const int *steps, int count) {
         }
         if (steps[i + 1] != j) {
             next = cyc + rv[steps[i + 1]];
-            fetchahead(cyc + rv[steps[i + 8]]);
+            // Two levels ahead: a row's place in rv is fetched before the
+            // row itself, and each misses the cache in a large puzzle.
+            fetchahead(rv + steps[i + 24]);
+            fetchahead(cyc + rv[steps[i + 16]]);
             rotaterow(c);
             ++i;
             continue;
@@ -419,10 +426,7 @@ bool planpadded(bool withrings) {
     const bool narrow = n + stride <= 0xFFFF;
     const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);
     if (bytes > paddedbudget) return false;
-    int *q = static_cast<int *>(std::realloc(p, (static_cast<size_t>(n) + 1 + stride) * sizeof(int)));
-    if (q == nullptr) return false;
-    p = q;
-    std::fill(p + n + 1, p + n + 1 + stride, 0);
+    if (!makespares(stride)) return false;
     padded = std::malloc(bytes);
     if (padded == nullptr) return false;
     if (narrow) fillpadded(static_cast<unsigned short *>(padded), stride);

@@ -10,6 +10,9 @@
 #else
 #include <unistd.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace sysio {
 
@@ -75,6 +78,38 @@ inline bool closefd(int fd) {
     return close(fd) == 0;
 #endif
 }
+
+// Memory for large tables straight from the system, asking for huge pages:
+// a table then costs a page fault and a TLB entry every 2 MiB instead of
+// every 4 KiB, and grows without a copy. Only Linux has both; elsewhere
+// (mappable() false) tables take plain allocations.
+#ifdef __linux__
+inline bool mappable() { return true; }
+
+// Zeroed memory, or nullptr.
+inline void *mapmemory(size_t bytes) {
+    void *t = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (t == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(t, bytes, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
+#endif
+    return t;
+}
+
+// The mapping grown, moved if it must be, its content kept; nullptr, the
+// old mapping as it was, when it cannot.
+inline void *remapmemory(void *t, size_t had, size_t bytes) {
+    void *q = mremap(t, had, bytes, MREMAP_MAYMOVE);
+    return q == MAP_FAILED ? nullptr : q;
+}
+
+inline void unmapmemory(void *t, size_t bytes) { munmap(t, bytes); }
+#else
+inline bool mappable() { return false; }
+inline void *mapmemory(size_t) { return nullptr; }
+inline void *remapmemory(void *, size_t, size_t) { return nullptr; }
+inline void unmapmemory(void *, size_t) {}
+#endif
 
 // Takes a descriptor that is already open, such as standard input, as it
 // is: Windows opens it in text mode.

@@ -220,8 +220,8 @@ bool readtask(source &s, const rules &r) {
     bool ok = readheader(s, r, pz) && readlist(s, r, pz);
     for (int j = 1; ok && j <= pz.m; ++j) ok = readcycle(s, r, pz, j);
     if (ok && s.c != EOF) ok = refuse(s, "the file goes on after its last line.");
-    std::free(pz.named.word);
-    std::free(pz.held);
+    drop(pz.named.word, pz.named.words);
+    drop(pz.held, pz.heldcap);
     return ok;
 }
 

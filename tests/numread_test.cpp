@@ -141,7 +141,8 @@ TEST(NumberReader, ReadRangeStopsWhereSingleReadsWould) {
     // readrange takes plain blocks in loops of its own, and blocks of short
     // numbers all at once; over calls that end anywhere in a block, it must
     // read exactly what a loop of readnum with the same range test would, and
-    // leave the stream at the same place.
+    // leave the stream at the same place, and say whether the value that
+    // stopped it could be read at all.
     std::mt19937 rng(11);
     for (int round = 0; round < 3000; ++round) {
         const bool steps = round % 2 == 0;
@@ -154,16 +155,20 @@ TEST(NumberReader, ReadRangeStopsWhereSingleReadsWould) {
         for (int call = 0; call < 4; ++call) {
             int count = 1 + static_cast<int>(rng() % 100);
             std::vector<int> got(static_cast<size_t>(count) + 1, -1), want;
-            int n = readrange(a, got.data(), count, lo, hi);
+            bool unread = false, wantunread = false;
+            int n = readrange(a, got.data(), count, lo, hi, &unread);
             bool refused = false;
             for (int i = 0; i < count && !refused; ++i) {
                 int v = 0;
-                readnum(b, v);
+                wantunread = readnum(b, v) != 1;
                 want.push_back(v);
                 refused = v < lo || v > hi;
             }
             std::string which = at + ", call " + std::to_string(call);
             ASSERT_EQ(n, static_cast<int>(want.size()) - (refused ? 1 : 0)) << which;
+            if (refused) {
+                ASSERT_EQ(unread, wantunread) << which << ": whether the value that stopped it was read";
+            }
             for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]) << which << " value " << i;
             if (refused) break;
         }

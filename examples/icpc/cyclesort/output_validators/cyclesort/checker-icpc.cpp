@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources aeb0c6411d72) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources 3c8f0d965d6e) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -67,8 +67,9 @@ inline int readnum(numin &f, int &v);
 // Reads up to count numbers into out, stopping at the first that cannot be
 // read or lies outside lo..hi. Returns how many were read inside the range;
 // when that is less than count, out[that] holds the value that stopped it,
-// 0 for one that could not be read. Nothing past that value is consumed.
-int readrange(numin &f, int *out, int count, int lo, int hi);
+// 0 for one that could not be read, and *unread, where given, says which.
+// Nothing past that value is consumed.
+int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread = nullptr);
 
 // Takes the next byte as fgetc does: the byte, or EOF at the end.
 int getbyte(numin &f);
@@ -228,6 +229,9 @@ inline int readnum(numin &f, int &v) {
 #else
 #include <unistd.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace sysio {
 
@@ -293,6 +297,38 @@ inline bool closefd(int fd) {
     return close(fd) == 0;
 #endif
 }
+
+// Memory for large tables straight from the system, asking for huge pages:
+// a table then costs a page fault and a TLB entry every 2 MiB instead of
+// every 4 KiB, and grows without a copy. Only Linux has both; elsewhere
+// (mappable() false) tables take plain allocations.
+#ifdef __linux__
+inline bool mappable() { return true; }
+
+// Zeroed memory, or nullptr.
+inline void *mapmemory(size_t bytes) {
+    void *t = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (t == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(t, bytes, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
+#endif
+    return t;
+}
+
+// The mapping grown, moved if it must be, its content kept; nullptr, the
+// old mapping as it was, when it cannot.
+inline void *remapmemory(void *t, size_t had, size_t bytes) {
+    void *q = mremap(t, had, bytes, MREMAP_MAYMOVE);
+    return q == MAP_FAILED ? nullptr : q;
+}
+
+inline void unmapmemory(void *t, size_t bytes) { munmap(t, bytes); }
+#else
+inline bool mappable() { return false; }
+inline void *mapmemory(size_t) { return nullptr; }
+inline void *remapmemory(void *, size_t, size_t) { return nullptr; }
+inline void unmapmemory(void *, size_t) {}
+#endif
 
 // Takes a descriptor that is already open, such as standard input, as it
 // is: Windows opens it in text mode.
@@ -540,7 +576,7 @@ void scanblock(numin &f) {
 #endif
 }
 
-int readrange(numin &f, int *out, int count, int lo, int hi) {
+int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
     int got = 0;
     while (got < count) {
         if (f.starts == 0) scanblock(f);
@@ -572,10 +608,14 @@ int readrange(numin &f, int *out, int count, int lo, int hi) {
             if (got == count) break;
             if (starts == 0) continue;
         }
+        // Only here can a number fail to be read: the blocks hold numbers alone.
         int v = 0;
-        readnum(f, v);
+        const bool read = readnum(f, v) == 1;
         out[got] = v;
-        if (v < lo || v > hi) return got;
+        if (v < lo || v > hi) {
+            if (unread != nullptr) *unread = !read;
+            return got;
+        }
         ++got;
     }
     return got;
@@ -783,17 +823,55 @@ inline void rotaterow(const int *c) {
     p[c[2]] = saved;
 }
 
+// Makes room in p for count spare entries past n, set to 0, which no step
+// of the puzzle's own touches. False, p as it was, when memory runs out.
+bool makespares(int count);
+
 // True when slot k holds k for every k in 1..n.
 bool inorder();
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdint>
+#include <cstring>
 
 // ---- src/grow.h
-// Tables that grow as a file is read, never from a count the file merely claims.
+// Tables that grow as a file is read, never from a count the file merely claims; large ones on huge pages where the system has them.
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
+
+
+// From this size on a table is mapped from the system (sysio::mapmemory);
+// below it, it is a plain allocation, which small puzzles start faster with.
+inline constexpr size_t bigtable = 1 << 20;
+
+inline bool mapped(size_t bytes) { return sysio::mappable() && bytes >= bigtable; }
+
+// Moves a table of had bytes to one of want bytes, want > had, its content
+// kept; nullptr, the table as it was, when memory runs out.
+inline void *retable(void *t, size_t had, size_t want) {
+    if (!mapped(want)) return std::realloc(t, want);
+    if (mapped(had)) return sysio::remapmemory(t, had, want);
+    void *q = sysio::mapmemory(want);
+    if (q == nullptr) return nullptr;
+    if (had > 0) std::memcpy(q, t, had);
+    std::free(t);
+    return q;
+}
+
+// Sets a table's size to count entries, its content kept; false, the table
+// as it was, when memory runs out.
+template <typename T>
+bool resize(T *&t, size_t &cap, size_t count) {
+    if (count <= cap) return true;
+    void *q = retable(t, cap * sizeof(T), count * sizeof(T));
+    if (q == nullptr) return false;
+    t = static_cast<T *>(q);
+    cap = count;
+    return true;
+}
 
 // Grows a table to hold at least need entries, doubling; false, the table
 // as it was, when memory runs out. Grown only as numbers are read, a table
@@ -804,11 +882,15 @@ bool grow(T *&t, size_t &cap, size_t need) {
     if (need <= cap) return true;
     size_t want = cap < 1024 ? 1024 : cap * 2;
     if (want < need) want = need;
-    void *q = std::realloc(t, want * sizeof(T));
-    if (q == nullptr) return false;
-    t = static_cast<T *>(q);
-    cap = want;
-    return true;
+    return resize(t, cap, want);
+}
+
+template <typename T>
+void drop(T *&t, size_t &cap) {
+    if (mapped(cap * sizeof(T))) sysio::unmapmemory(t, cap * sizeof(T));
+    else std::free(t);
+    t = nullptr;
+    cap = 0;
 }
 // ---- src/replay.h
 // Replaying batches of steps on the loaded puzzle, each cycle by the way that costs it least.
@@ -835,6 +917,7 @@ size_t *rv = nullptr;
 
 namespace {
 
+size_t pcap = 0;    // entries allocated for p
 size_t cyccap = 0;  // entries allocated for cyc
 size_t cycused = 0;
 size_t rvcap = 0;
@@ -864,44 +947,81 @@ void firsttwice(size_t count, outcome &o) {
     std::free(keys);
 }
 
+// How reading a run of slot numbers ended.
+enum slotsread { s_read, s_missing, s_outside, s_nomem };
+
+// Reads count slot numbers onto the end of cyc, in pieces, so that a count
+// the file merely claims costs no more memory than the file holds. Where
+// they end early, at is the place among them (from 1) of the number that
+// stopped them and x its value.
+slotsread readslots(numin &f, int count, int &at, int &x) {
+    const int piece = 4096;
+    for (int done = 0; done < count;) {
+        const int want = std::min(count - done, piece);
+        if (!grow(cyc, cyccap, cycused + want)) return s_nomem;
+        int *out = cyc + cycused;
+        bool unread = false;
+        const int got = readrange(f, out, want, 1, n, &unread);
+        cycused += got;
+        done += got;
+        if (got < want) {
+            at = done + 1;
+            x = out[got];
+            return unread ? s_missing : s_outside;
+        }
+    }
+    return s_read;
+}
+
+// Makes the arrangement from the list, held in cyc: slot x holds i when x
+// is the i-th number. A bit a slot marks the slots already written, so that
+// p needs no zeroing and each of its pages is touched once.
+bool invert(outcome &o) {
+    uint64_t *written = static_cast<uint64_t *>(std::calloc((static_cast<size_t>(n) >> 6) + 1, sizeof(uint64_t)));
+    if (written == nullptr || !resize(p, pcap, static_cast<size_t>(n) + 1)) {
+        std::free(written);
+        o = taskbroken(f_nbig, n);
+        return false;
+    }
+    p[0] = 0;
+    bool ok = true;
+    for (int i = 1; ok && i <= n; ++i) {
+        const int x = cyc[i - 1];
+        const uint64_t bit = 1ULL << (x & 63);
+        if (written[x >> 6] & bit) {
+            o = taskbroken(f_listtwice, p[x], i, x);
+            ok = false;
+        }
+        written[x >> 6] |= bit;
+        p[x] = i;
+    }
+    std::free(written);
+    return ok;
+}
+
 bool readlist(numin &f, outcome &o) {
     // The list is held in the cycle table's storage until the file has shown
     // all n numbers; only then is the arrangement made. A header that claims
     // more slots than the file holds so costs no more than the file's size.
-    int i = 1;
-    for (; i <= n; ++i) {
-        int x;
-        if (readnum(f, x) != 1) {
-            o = taskbroken(f_listend, i, n);
-            break;
-        }
-        if (x < 1 || x > n) {
-            o = taskbroken(f_listrange, i, x, n);
-            break;
-        }
-        if (!pushslot(x)) {
-            o = taskbroken(f_nbig, n);
-            break;
-        }
+    int at = 0, x = 0;
+    switch (readslots(f, n, at, x)) {
+    case s_read:
+        break;
+    case s_missing:
+        o = taskbroken(f_listend, at, n);
+        break;
+    case s_outside:
+        o = taskbroken(f_listrange, at, x, n);
+        break;
+    case s_nomem:
+        o = taskbroken(f_nbig, n);
+        break;
     }
-    if (i <= n) {
+    if (at != 0 || static_cast<int>(cycused) < n) {
         firsttwice(cycused, o);  // a repeat comes before the fault that ended the list
         return false;
     }
-    // calloc leaves every slot 0, the mark of a slot no list number has named yet.
-    p = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
-    if (p == nullptr) {
-        o = taskbroken(f_nbig, n);
-        return false;
-    }
-    for (i = 1; i <= n; ++i) {
-        int x = cyc[i - 1];
-        if (p[x] != 0) {
-            o = taskbroken(f_listtwice, p[x], i, x);
-            return false;
-        }
-        p[x] = i;
-    }
+    if (!invert(o)) return false;
     cycused = 0;
     return true;
 }
@@ -921,20 +1041,19 @@ bool readcycle(numin &f, int j, outcome &o) {
         return false;
     }
     rv[j] = cycused - 1;
-    for (int k = 1; k <= len; ++k) {
-        int x;
-        if (readnum(f, x) != 1) {
-            o = taskbroken(f_slotend, k, j);
-            return false;
-        }
-        if (x < 1 || x > n) {
-            o = taskbroken(f_slotrange, j, x, n);
-            return false;
-        }
-        if (!pushslot(x)) {
-            o = taskbroken(f_nomem, j);
-            return false;
-        }
+    int at = 0, x = 0;
+    switch (readslots(f, len, at, x)) {
+    case s_read:
+        break;
+    case s_missing:
+        o = taskbroken(f_slotend, at, j);
+        return false;
+    case s_outside:
+        o = taskbroken(f_slotrange, j, x, n);
+        return false;
+    case s_nomem:
+        o = taskbroken(f_nomem, j);
+        return false;
     }
     if (!pushslot(cyc[rv[j] + 1])) {
         o = taskbroken(f_nomem, j);
@@ -965,13 +1084,11 @@ bool readtask(numin &f, outcome &o) {
 }
 
 void release() {
-    std::free(p);
-    std::free(cyc);
-    std::free(rv);
+    drop(p, pcap);
+    drop(cyc, cyccap);
+    drop(rv, rvcap);
     forgetreplay();
-    p = cyc = nullptr;
-    rv = nullptr;
-    cyccap = cycused = rvcap = 0;
+    cycused = 0;
     n = m = 0;
 }
 
@@ -999,6 +1116,13 @@ bool readin(const char *path, outcome &o) {
     bool ok = loadpuzzle(f, o);
     closenums(f);
     return ok;
+}
+
+bool makespares(int count) {
+    const size_t had = static_cast<size_t>(n) + 1;
+    if (!resize(p, pcap, had + static_cast<size_t>(count))) return false;
+    std::fill(p + had, p + had + count, 0);
+    return true;
 }
 
 void rotatecycle(int j) {
@@ -1105,9 +1229,11 @@ bool isdistinct(int j) {
 
 const int widest = 32;  // longest cycle given a padded row; no ring is this short
 
-// A ring step costs two copies and an index each for its shared slots and a
-// constant; a row step one copy a slot.
-bool ringpays(int len, int sharedcount) { return len > widest && 4 * sharedcount + 32 <= len; }
+// A ring step costs two copies and an index each for its shared slots, a
+// row step one copy a slot; measured, a ring pays where at most a fifth of
+// its slots are shared (two cycles of 200 sharing 30 slots: 0.54 of the
+// time along rows; sharing 50: 1.11).
+bool ringpays(int len, int sharedcount) { return len > widest && 5 * sharedcount <= len; }
 
 void droprings() {
     std::free(rings);
@@ -1196,7 +1322,9 @@ inline void takeshared(ring &g) {
 // r steps along a ring, r >= 1.
 inline void turnring(ring &g, int r) {
     takeshared(g);
-    g.off = (g.off + r) % g.len;
+    // r is below the ring's length unless a run goes round it.
+    g.off += r;
+    if (g.off >= g.len) g.off = r < g.len ? g.off - g.len : g.off % g.len;
     const sharedslot *s = shared + g.first;
     for (int i = 0; i < g.count; ++i) {
         int at = s[i].at - g.off;
@@ -1294,7 +1422,10 @@ void replayrows(const int *steps, int count) {
         }
         if (steps[i + 1] != j) {
             next = cyc + rv[steps[i + 1]];
-            fetchahead(cyc + rv[steps[i + 8]]);
+            // Two levels ahead: a row's place in rv is fetched before the
+            // row itself, and each misses the cache in a large puzzle.
+            fetchahead(rv + steps[i + 24]);
+            fetchahead(cyc + rv[steps[i + 16]]);
             rotaterow(c);
             ++i;
             continue;
@@ -1432,10 +1563,7 @@ bool planpadded(bool withrings) {
     const bool narrow = n + stride <= 0xFFFF;
     const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);
     if (bytes > paddedbudget) return false;
-    int *q = static_cast<int *>(std::realloc(p, (static_cast<size_t>(n) + 1 + stride) * sizeof(int)));
-    if (q == nullptr) return false;
-    p = q;
-    std::fill(p + n + 1, p + n + 1 + stride, 0);
+    if (!makespares(stride)) return false;
     padded = std::malloc(bytes);
     if (padded == nullptr) return false;
     if (narrow) fillpadded(static_cast<unsigned short *>(padded), stride);
