@@ -18,6 +18,12 @@ gen 1-typical  --n 1000 --m 1000 --minlen 2 --maxlen 10 --steps 1000000 --seed 1
 gen 2-long     --n 100000 --m 100 --minlen 2 --maxlen 20000 --steps 10000 --seed 2
 gen 3-runs     --n 1000 --m 1000 --minlen 2 --maxlen 10 --steps 1000000 --repeat 5 --seed 3
 gen 4-large    --n 1000000 --m 200000 --minlen 2 --maxlen 20 --steps 1000000 --seed 4
+# Long cycles: rings that cross at two slots, many disjoint rings, and the
+# fully overlapping pair, which no way of replaying helps.
+fam() { mkdir -p "$cases/$1"; build-bench/bench/genfamily "$2" "$cases/$1"; }
+fam 6-crossing crossing
+fam 7-disjoint disjoint
+fam 8-overlap overlap
 mkdir -p "$cases/5-example"
 cp examples/task.txt examples/output.txt examples/param.txt "$cases/5-example/"
 

@@ -174,24 +174,32 @@ bool planrings() {
 }
 
 // The ring's shared slots, as p holds them now, into the ring.
+// The ring's fields are copied to locals first: the copies through held
+// and p could otherwise change them, and they would be loaded again after
+// every one.
 inline void takeshared(ring &g) {
-    const sharedslot *s = shared + g.first;
-    for (int i = 0; i < g.count; ++i) {
-        int at = s[i].at - g.off;
-        g.held[at < 0 ? at + g.len : at] = p[s[i].slot];
+    int *const held = g.held, *const slots = p;
+    const int len = g.len, off = g.off;
+    const sharedslot *s = shared + g.first, *const end = s + g.count;
+    for (; s != end; ++s) {
+        const int at = s->at - off;
+        held[at < 0 ? at + len : at] = slots[s->slot];
     }
 }
 
 // r steps along a ring, r >= 1.
 inline void turnring(ring &g, int r) {
     takeshared(g);
+    int *const held = g.held, *const slots = p;
+    const int len = g.len;
     // r is below the ring's length unless a run goes round it.
-    g.off += r;
-    if (g.off >= g.len) g.off = r < g.len ? g.off - g.len : g.off % g.len;
-    const sharedslot *s = shared + g.first;
-    for (int i = 0; i < g.count; ++i) {
-        int at = s[i].at - g.off;
-        p[s[i].slot] = g.held[at < 0 ? at + g.len : at];
+    int off = g.off + r;
+    if (off >= len) off = r < len ? off - len : off % len;
+    g.off = off;
+    const sharedslot *s = shared + g.first, *const end = s + g.count;
+    for (; s != end; ++s) {
+        const int at = s->at - off;
+        slots[s->slot] = held[at < 0 ? at + len : at];
     }
 }
 
