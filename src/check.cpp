@@ -131,13 +131,13 @@ bool readanswer(const char *path, outcome &o) {
     return ok;
 }
 
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus) {
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad) {
     if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
         std::fputs(usage, stdout);
         return 0;
     }
     if (argc < need + 1) {
-        std::fputs(usage, stderr);
+        std::fputs(usage, bad);
         return badstatus;
     }
     return -1;

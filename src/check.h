@@ -1,6 +1,8 @@
 // The judging pass: replays a solver's answer on the loaded puzzle.
 #pragma once
 
+#include <cstdio>
+
 #include "numread.h"
 #include "verdict.h"
 
@@ -32,8 +34,8 @@ bool loadanswer(numin &f, outcome &o);
 
 // What every front end does first with its command line: a lone -h or --help
 // prints usage on standard output (status 0); fewer than need arguments print
-// it on standard error (status badstatus). Returns -1 when the run goes on.
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus);
+// it on bad (status badstatus). Returns -1 when the run goes on.
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad = stderr);
 
 // A command-line argument that is a whole number in the 32-bit range and
 // nothing else, as the judges' flags take them.

@@ -46,5 +46,5 @@ export CHECKER_WINDOWS=1 CHECKER_EMULATOR=$wine
 rerun="--repeat until-pass:2"
 echo "== the e2e tables against the Windows build, under Wine"
 CHECKER_BINDIR=$out ctest --test-dir "$native" -L e2e -j "$jobs" --output-on-failure $rerun
-echo "== the testlib tables against the single-file checker-testlib built by MinGW-w64, under Wine"
-CHECKER_BINDIR=$out/onefile ctest --test-dir "$native" -R '^Testlib\.' -j "$jobs" --output-on-failure $rerun
+echo "== the testlib and DMOJ tables against the single-file checker-testlib and checker-dmoj built by MinGW-w64, under Wine"
+CHECKER_BINDIR=$out/onefile ctest --test-dir "$native" -R '^(Testlib|Dmoj)\.' -j "$jobs" --output-on-failure $rerun

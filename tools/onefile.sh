@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes one program as a single C++ source file, with every header and module of src/ it needs, for judges that compile a checker from one file.
 # Usage: tools/onefile.sh PROGRAM > PROGRAM.cpp
-#   PROGRAM: checker, checker-icpc, checker-cms, checker-testlib or validate-task
+#   PROGRAM: checker, checker-icpc, checker-cms, checker-testlib, checker-dmoj or validate-task
 set -euo pipefail
 export LC_ALL=C
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,6 +11,7 @@ case ${1:-} in
   checker-icpc) main=icpc.cpp ;;
   checker-cms) main=cms.cpp ;;
   checker-testlib) main=testlib.cpp ;;
+  checker-dmoj) main=dmoj.cpp ;;
   validate-task) main=validate.cpp ;;
   *) sed -n '3,4p' "$0" >&2; exit 2 ;;
 esac

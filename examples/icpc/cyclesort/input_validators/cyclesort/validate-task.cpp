@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources a17cc27278ad) as one source file, written by tools/onefile.sh; change src/, not this file.
+// validate-task: cyclecheck 1.1 (sources a44b0daab81a) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1311,24 +1311,32 @@ bool planrings() {
 }
 
 // The ring's shared slots, as p holds them now, into the ring.
+// The ring's fields are copied to locals first: the copies through held
+// and p could otherwise change them, and they would be loaded again after
+// every one.
 inline void takeshared(ring &g) {
-    const sharedslot *s = shared + g.first;
-    for (int i = 0; i < g.count; ++i) {
-        int at = s[i].at - g.off;
-        g.held[at < 0 ? at + g.len : at] = p[s[i].slot];
+    int *const held = g.held, *const slots = p;
+    const int len = g.len, off = g.off;
+    const sharedslot *s = shared + g.first, *const end = s + g.count;
+    for (; s != end; ++s) {
+        const int at = s->at - off;
+        held[at < 0 ? at + len : at] = slots[s->slot];
     }
 }
 
 // r steps along a ring, r >= 1.
 inline void turnring(ring &g, int r) {
     takeshared(g);
+    int *const held = g.held, *const slots = p;
+    const int len = g.len;
     // r is below the ring's length unless a run goes round it.
-    g.off += r;
-    if (g.off >= g.len) g.off = r < g.len ? g.off - g.len : g.off % g.len;
-    const sharedslot *s = shared + g.first;
-    for (int i = 0; i < g.count; ++i) {
-        int at = s[i].at - g.off;
-        p[s[i].slot] = g.held[at < 0 ? at + g.len : at];
+    int off = g.off + r;
+    if (off >= len) off = r < len ? off - len : off % len;
+    g.off = off;
+    const sharedslot *s = shared + g.first, *const end = s + g.count;
+    for (; s != end; ++s) {
+        const int at = s->at - off;
+        slots[s->slot] = held[at < 0 ? at + len : at];
     }
 }
 
@@ -1651,6 +1659,8 @@ int ladder(int k) {
 // ---- src/check.h
 // The judging pass: replays a solver's answer on the loaded puzzle.
 
+#include <cstdio>
+
 
 // No answer may take more steps than this.
 inline constexpr int steplimit = 1000000;
@@ -1680,8 +1690,8 @@ bool loadanswer(numin &f, outcome &o);
 
 // What every front end does first with its command line: a lone -h or --help
 // prints usage on standard output (status 0); fewer than need arguments print
-// it on standard error (status badstatus). Returns -1 when the run goes on.
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus);
+// it on bad (status badstatus). Returns -1 when the run goes on.
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad = stderr);
 
 // A command-line argument that is a whole number in the 32-bit range and
 // nothing else, as the judges' flags take them.
@@ -1814,13 +1824,13 @@ bool readanswer(const char *path, outcome &o) {
     return ok;
 }
 
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus) {
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad) {
     if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
         std::fputs(usage, stdout);
         return 0;
     }
     if (argc < need + 1) {
-        std::fputs(usage, stderr);
+        std::fputs(usage, bad);
         return badstatus;
     }
     return -1;

@@ -1,0 +1,1892 @@
+// checker-dmoj: cyclecheck 1.1 (sources cad665f779ac) as one source file, written by tools/onefile.sh; change src/, not this file.
+// ---- src/numread.cpp
+// The buffered number reader: one pass over each file, parsing straight out of a large buffer.
+// ---- src/numread.h
+// Number streams: the whitespace-separated decimal integers that every input file is made of.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#ifdef _MSC_VER
+#include <intrin.h>
+#endif
+
+// The SSE2 block reader, on x86-64 (whose every machine has SSE2) unless the
+// build asks for the portable reader alone, which every other machine takes.
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(CHECKER_PORTABLE)
+#define CHECKER_SSE2 1
+#endif
+
+// Bytes read from a file at a time. Small enough that the buffer stays in the
+// second-level cache beside the puzzle tables: a 4 MB answer is judged 7%
+// faster than with 256 KiB, and memory stays at the tables plus well under 1 MiB.
+inline constexpr size_t readbuffer = 64 * 1024;
+
+// One input file read as a sequence of "%d" numbers. The fields belong to the
+// reader; callers only pass the stream to the functions below.
+struct numin {
+    int fd;              // -1 for an in-memory stream
+    bool own;            // fd was opened here and is closed by closenums
+    bool eof;            // the source has nothing more to give
+    bool failed;         // a read failed: what was left of the file is unknown
+    unsigned char *buf;  // cap bytes of data, then room for the NUL sentinel at *end and 8 zero bytes
+    unsigned char *cur;
+    unsigned char *end;
+    size_t cap;
+    unsigned long long starts;   // numbers found ahead: bit i for one starting at block + i
+    unsigned long long ends;     // and bit i for one whose last digit is at block + i
+    unsigned char *block;
+    bool shortnums;      // no number in the block has more than four digits
+    bool valued;         // value has been worked out for the block:
+    unsigned short value[64];  // value[i] for the short number whose last digit is at block + i
+    void *file;          // the FILE of the stdio build
+};
+
+// Opens a file for reading. False when it cannot be opened or read (a
+// directory among them); the stream is then closed already.
+bool opennums(numin &f, const char *path);
+
+// Reads from a descriptor that is already open, such as standard input.
+void fdnums(numin &f, int fd);
+
+// Reads from a copy of a block of memory.
+void memnums(numin &f, const char *data, size_t len);
+
+// Reads the next number as fscanf's "%d" does in the C locale, except that a
+// number outside the 32-bit range saturates instead of wrapping. Returns what
+// fscanf would: 1 for a number, 0 when the stream holds something else, EOF
+// when it ends first. On failure v is left unchanged and the stream stands at
+// the first character that is not white space (past a lone sign, which stays
+// consumed, as in the C library).
+#ifdef CHECKER_STDIO_READER
+int readnum(numin &f, int &v);
+#else
+inline int readnum(numin &f, int &v);
+#endif
+
+// Reads up to count numbers into out, stopping at the first that cannot be
+// read or lies outside lo..hi. Returns how many were read inside the range;
+// when that is less than count, out[that] holds the value that stopped it,
+// 0 for one that could not be read, and *unread, where given, says which.
+// Nothing past that value is consumed.
+int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread = nullptr);
+
+// Takes the next byte as fgetc does: the byte, or EOF at the end.
+int getbyte(numin &f);
+
+// True once a read of the file has failed (a directory, a closed descriptor,
+// a disk error). The reader then sees the end of the file there, so a number
+// read or refused after it proves nothing: callers judge the file unreadable.
+bool readfailed(const numin &f);
+
+void closenums(numin &f);
+
+namespace numfast {
+
+// The C locale's isspace: space, \t, \n, \v, \f, \r. Bytes above 127 and NUL
+// are not white space.
+inline bool isws(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool isdig(unsigned char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// The place of the lowest set bit of x, and that of the highest; x is not 0.
+inline int lowbit(uint64_t x) {
+#ifdef _MSC_VER
+    unsigned long i;
+    _BitScanForward64(&i, x);
+    return static_cast<int>(i);
+#else
+    return __builtin_ctzll(x);
+#endif
+}
+
+inline int highbit(uint64_t x) {
+#ifdef _MSC_VER
+    unsigned long i;
+    _BitScanReverse64(&i, x);
+    return static_cast<int>(i);
+#else
+    return 63 - __builtin_clzll(x);
+#endif
+}
+
+}  // namespace numfast
+
+#ifndef CHECKER_STDIO_READER
+// The reader's fast path, inline so that the judging loop keeps the stream in
+// registers; the rest lives in numread.cpp.
+
+namespace numfast {
+
+// High bit of each byte of x that is not a decimal digit, once x has been
+// xored with '0' in every byte: digits then hold 0..9, every other byte more.
+inline uint64_t nondigits(uint64_t x) {
+    return (((x & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | x) & 0x8080808080808080ULL;
+}
+
+// The value of the first len digits (1..7) of x, xored with '0' as above:
+// the digits move to the top bytes, the zeros below acting as leading zeros,
+// then pairs, quads and octets are combined.
+inline int digitvalue(uint64_t x, int len) {
+    x <<= 8 * (8 - len);
+    x = ((x & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    x = ((x & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    x = ((x & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+    return static_cast<int>(x);
+}
+
+// The same for len 1..4, the common length of a step, in two combining steps
+// instead of three.
+inline int digitvalue4(uint64_t x, int len) {
+    uint32_t y = static_cast<uint32_t>(x) << (8 * (4 - len));
+    y = ((y & 0x0F0F0F0Fu) * 2561) >> 8;
+    y = ((y & 0x00FF00FFu) * 6553601) >> 16;
+    return static_cast<int>(y & 0xFFFFu);
+}
+
+inline uint64_t load8(const unsigned char *s) {
+    uint64_t x;
+    std::memcpy(&x, s, sizeof x);
+    return x ^ 0x3030303030303030ULL;
+}
+
+// Takes the next number a plain block's masks show, of up to seven digits:
+// its value in v, cur set past it. False, taking nothing, for a longer one.
+inline bool takenext(unsigned long long &starts, unsigned long long &ends, unsigned char *block,
+                     unsigned char *&cur, int &v) {
+    int first = lowbit(starts), len = lowbit(ends) - first + 1;
+    if (len >= 8) return false;
+    unsigned char *s = block + first;
+    uint64_t x = load8(s);
+    v = len <= 4 ? digitvalue4(x, len) : digitvalue(x, len);
+    starts &= starts - 1;
+    ends &= ends - 1;
+    cur = s + len;
+    return true;
+}
+
+}  // namespace numfast
+
+// Finds the numbers in the next 64 bytes of the buffer when they hold
+// nothing but digits and white space, and sets f.starts; leaves it 0 when not.
+void scanblock(numin &f);
+
+// The general case of readnum: any number of digits, across buffer ends.
+int readslow(numin &f, int &v);
+
+inline int readnum(numin &f, int &v) {
+    using namespace numfast;
+    if (f.starts == 0) scanblock(f);
+    if (f.starts != 0) {
+        if (takenext(f.starts, f.ends, f.block, f.cur, v)) return 1;
+        f.cur = f.block + lowbit(f.starts);  // a long number: start it over
+        f.starts = 0;
+        return readslow(f, v);
+    }
+    // A number of up to seven digits that ends inside the buffer is parsed
+    // eight bytes at a time with no branch on its length. Anything else, or
+    // anything that reaches the sentinel at f.end, starts over in the
+    // general reader.
+    unsigned char *s = f.cur;
+    while (isws(*s)) ++s;
+    unsigned char *start = s;
+    bool neg = *s == '-';
+    if (neg || *s == '+') ++s;
+    uint64_t x = load8(s);
+    uint64_t nd = nondigits(x);
+    int len = nd == 0 ? 8 : lowbit(nd) >> 3;
+    if (len == 8 || s + len == f.end) {
+        f.cur = start;
+        return readslow(f, v);
+    }
+    f.cur = s + len;
+    if (len == 0) return 0;  // no digit: the stream stays past any sign
+    int val = digitvalue(x, len);
+    v = neg ? -val : val;
+    return 1;
+}
+
+#endif
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cerrno>
+#include <cstdint>
+#ifdef CHECKER_SSE2
+#include <emmintrin.h>
+#endif
+
+// ---- src/sysio.h
+// The few system calls the programs make, spelled for POSIX and for Windows (MinGW-w64; MSVC should need nothing more).
+
+#include <cerrno>
+#include <cstddef>
+#include <fcntl.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace sysio {
+
+// Opens a file for reading: in binary mode, so that Windows neither turns
+// CRLF into LF nor ends the file at a Ctrl-Z byte, and not inherited by
+// programs this one might start. -1 when it cannot be opened.
+inline int openread(const char *path) {
+#ifdef _WIN32
+    return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
+    int fd;
+    do fd = open(path, O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+#endif
+}
+
+// Creates or empties a file for writing, in binary mode; -1 when it cannot.
+inline int openwrite(const char *path) {
+#ifdef _WIN32
+    return _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+#else
+    int fd;
+    do fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+#endif
+}
+
+// Reads up to size bytes: how many it read, 0 at the end of the file, -1
+// on an error.
+inline long readsome(int fd, void *buf, size_t size) {
+#ifdef _WIN32
+    return _read(fd, buf, static_cast<unsigned>(size));
+#else
+    ssize_t got;
+    do got = read(fd, buf, size);
+    while (got < 0 && errno == EINTR);
+    return static_cast<long>(got);
+#endif
+}
+
+// Writes all of data; false when it cannot.
+inline bool writeall(int fd, const char *data, size_t size) {
+    while (size > 0) {
+#ifdef _WIN32
+        long done = _write(fd, data, static_cast<unsigned>(size));
+#else
+        long done = static_cast<long>(write(fd, data, size));
+        if (done < 0 && errno == EINTR) continue;
+#endif
+        if (done <= 0) return false;
+        data += done;
+        size -= static_cast<size_t>(done);
+    }
+    return true;
+}
+
+inline bool closefd(int fd) {
+#ifdef _WIN32
+    return _close(fd) == 0;
+#else
+    return close(fd) == 0;
+#endif
+}
+
+// Memory for large tables straight from the system, asking for huge pages:
+// a table then costs a page fault and a TLB entry every 2 MiB instead of
+// every 4 KiB, and grows without a copy. Only Linux has both; elsewhere
+// (mappable() false) tables take plain allocations.
+#ifdef __linux__
+inline bool mappable() { return true; }
+
+// Zeroed memory, or nullptr.
+inline void *mapmemory(size_t bytes) {
+    void *t = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (t == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(t, bytes, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
+#endif
+    return t;
+}
+
+// The mapping grown, moved if it must be, its content kept; nullptr, the
+// old mapping as it was, when it cannot.
+inline void *remapmemory(void *t, size_t had, size_t bytes) {
+    void *q = mremap(t, had, bytes, MREMAP_MAYMOVE);
+    return q == MAP_FAILED ? nullptr : q;
+}
+
+inline void unmapmemory(void *t, size_t bytes) { munmap(t, bytes); }
+#else
+inline bool mappable() { return false; }
+inline void *mapmemory(size_t) { return nullptr; }
+inline void *remapmemory(void *, size_t, size_t) { return nullptr; }
+inline void unmapmemory(void *, size_t) {}
+#endif
+
+// Takes a descriptor that is already open, such as standard input, as it
+// is: Windows opens it in text mode.
+inline void binaryinput(int fd) {
+#ifdef _WIN32
+    _setmode(fd, _O_BINARY);
+#else
+    (void)fd;
+#endif
+}
+
+}  // namespace sysio
+
+using namespace numfast;
+
+namespace {
+
+// The sentinel and the bytes an 8-byte load at the sentinel reaches; they are
+// zero, so never taken as digits.
+const size_t tail = 9;
+
+inline void marksentinel(numin &f) { std::memset(f.end, 0, tail); }
+
+void setup(numin &f, int fd, bool own, size_t cap) {
+    f.fd = fd;
+    f.own = own;
+    f.eof = fd < 0;
+    f.failed = false;
+    f.cap = cap;
+    f.file = nullptr;
+    f.starts = 0;
+    f.block = nullptr;
+    // Room past the sentinel for one 8-byte load at any position up to it.
+    // Not calloc: no byte is looked at before a read has written it, and
+    // zeroing the buffer would cost every small run.
+    f.buf = static_cast<unsigned char *>(std::malloc(cap + tail));
+    if (f.buf == nullptr) std::abort();  // a fixed small block; there is no way on without it
+    f.cur = f.end = f.buf;
+    marksentinel(f);
+}
+
+// Replaces the buffer's content with the next block of the file: returns the
+// number of bytes, 0 at the end of the file, -1 on a read error.
+long fill(numin &f) {
+    long got = sysio::readsome(f.fd, f.buf, f.cap);
+    f.cur = f.buf;
+    f.end = f.buf + (got > 0 ? got : 0);
+    f.eof = got <= 0;
+    if (got < 0) f.failed = true;
+    marksentinel(f);
+    return got;
+}
+
+// Called only when every byte of the buffer has been used, so nothing has to
+// be kept. False at the end of the file, and after a read error, which
+// readfailed then reports.
+bool refill(numin &f) {
+    f.starts = 0;
+    return !f.eof && fill(f) > 0;
+}
+
+// Next byte of the stream without consuming it; -1 at end of file.
+inline int peek(numin &f) {
+    if (f.cur == f.end && !refill(f)) return -1;
+    return *f.cur;
+}
+
+}  // namespace
+
+bool opennums(numin &f, const char *path) {
+    int fd = sysio::openread(path);
+    if (fd < 0) return false;
+    setup(f, fd, true, readbuffer);
+    // A file that opens but cannot be read is as good as missing: a directory
+    // (EISDIR) or a failing disk (EIO). The first block is read now so that
+    // this shows before anything is judged.
+    if (fill(f) < 0) {
+        closenums(f);
+        return false;
+    }
+    return true;
+}
+
+void fdnums(numin &f, int fd) {
+    sysio::binaryinput(fd);
+    setup(f, fd, false, readbuffer);
+}
+
+void memnums(numin &f, const char *data, size_t len) {
+    setup(f, -1, false, len);
+    if (len > 0) std::memcpy(f.buf, data, len);
+    f.end = f.buf + len;
+    marksentinel(f);
+}
+
+// The general case: a number that may run across the end of the buffer or
+// have any number of digits.
+int readslow(numin &f, int &v) {
+    int c;
+    for (;;) {
+        while (isws(*f.cur)) ++f.cur;
+        if (f.cur != f.end) break;
+        if (!refill(f)) return EOF;
+    }
+    bool neg = false;
+    c = *f.cur;
+    if (c == '+' || c == '-') {
+        neg = c == '-';
+        ++f.cur;
+    }
+    // A non-blank byte was seen, so only a sign can be followed by the end of
+    // input, and the C library counts that as a matching failure (0), not EOF.
+    c = peek(f);
+    if (c < 0 || !isdig(static_cast<unsigned char>(c))) return 0;
+    // Accumulate the magnitude, capped just past the 32-bit range so that any
+    // number of digits costs neither memory nor overflow.
+    const long long cap = static_cast<long long>(INT_MAX) + 1;
+    long long mag = 0;
+    for (;;) {
+        while (isdig(*f.cur)) {
+            mag = mag * 10 + (*f.cur - '0');
+            if (mag > cap) mag = cap;
+            ++f.cur;
+        }
+        if (f.cur != f.end || !refill(f)) break;
+    }
+    if (neg) v = static_cast<int>(-mag);  // mag is at most 2^31, so -mag fits
+    else v = static_cast<int>(mag > INT_MAX ? INT_MAX : mag);
+    return 1;
+}
+
+#ifdef CHECKER_SSE2
+namespace {
+
+// Bit i set where byte i of the 16 at s is a digit, and where it is white space.
+inline void classify16(const unsigned char *s, unsigned &dig, unsigned &ws) {
+    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+    // Signed compares: bytes above 127 are negative, so neither digit nor space.
+    __m128i d = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(c, _mm_set1_epi8('9' + 1)));
+    __m128i w = _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(' ')),
+                             _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8('\t' - 1)),
+                                           _mm_cmplt_epi8(c, _mm_set1_epi8('\r' + 1))));
+    dig = static_cast<unsigned>(_mm_movemask_epi8(d));
+    ws = static_cast<unsigned>(_mm_movemask_epi8(w));
+}
+
+// x's bytes moved up by one or two places, the top of px (the 16 bytes
+// before x) filling in below: byte i then holds what stood at i - 1 or i - 2.
+inline __m128i after1(__m128i x, __m128i px) { return _mm_or_si128(_mm_slli_si128(x, 1), _mm_srli_si128(px, 15)); }
+inline __m128i after2(__m128i x, __m128i px) { return _mm_or_si128(_mm_slli_si128(x, 2), _mm_srli_si128(px, 14)); }
+
+// Sets f.value for a plain block of numbers of up to four digits, all 64 at
+// once: where byte i ends a number, value[i] = d(i) + 10 d(i-1) + 100 (d(i-2) +
+// 10 d(i-3)), taking only digits of that number. Every number starts in the
+// block, so nothing comes before byte 0.
+void valueblock(numin &f) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i pd = zero, pa = zero, pdig = zero;
+    for (int i = 0; i < 4; ++i) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(f.block + 16 * i));
+        __m128i d = _mm_subs_epu8(c, _mm_set1_epi8('0'));  // white space, all below '0', gives 0
+        __m128i dig = _mm_cmpgt_epi8(c, _mm_set1_epi8('0' - 1));
+        // Two digits at each place, in bytes: d(i) + 10 d(i-1), where d(i-1)
+        // is 0 unless a digit.
+        __m128i back = after1(d, pd);
+        __m128i twice = _mm_add_epi8(back, back);
+        __m128i eight = _mm_add_epi8(twice, twice);
+        eight = _mm_add_epi8(eight, eight);
+        __m128i pairs = _mm_add_epi8(d, _mm_add_epi8(eight, twice));
+        // The pair two places back counts only when the bytes between are digits.
+        __m128i joined = _mm_and_si128(after1(dig, pdig), after2(dig, pdig));
+        __m128i high = _mm_and_si128(after2(pairs, pa), joined);
+        const __m128i hundred = _mm_set1_epi16(100);
+        __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(pairs, zero), _mm_mullo_epi16(_mm_unpacklo_epi8(high, zero), hundred));
+        __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(pairs, zero), _mm_mullo_epi16(_mm_unpackhi_epi8(high, zero), hundred));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(f.value + 16 * i), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(f.value + 16 * i + 8), hi);
+        pd = d;
+        pa = pairs;
+        pdig = dig;
+    }
+    f.valued = true;
+}
+
+// Takes the numbers of a plain block of short numbers into out[got ..]
+// while got < count. False after one outside lo..hi, which is left in
+// out[got], as readrange leaves it.
+bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
+    if (!f.valued) valueblock(f);
+    unsigned long long starts = f.starts, ends = f.ends;
+    bool inrange = true;
+    int last = -1;
+    while (inrange && got < count && ends != 0) {
+        last = lowbit(ends);
+        int v = f.value[last];
+        out[got] = v;
+        starts &= starts - 1;
+        ends &= ends - 1;
+        inrange = v >= lo && v <= hi;
+        if (inrange) ++got;
+    }
+    f.starts = starts;
+    f.ends = ends;
+    if (last >= 0) f.cur = f.block + last + 1;
+    return inrange;
+}
+
+}  // namespace
+#endif
+
+// Plain blocks, nothing but digits and white space, are the shape of nearly
+// every answer. Their numbers' starts and ends come from bit masks, so
+// finding one number does not wait on parsing the one before.
+void scanblock(numin &f) {
+#ifdef CHECKER_SSE2
+    while (f.end - f.cur >= 64) {
+        uint64_t dig = 0, ws = 0;
+        for (int i = 0; i < 4; ++i) {
+            unsigned d, w;
+            classify16(f.cur + 16 * i, d, w);
+            dig |= static_cast<uint64_t>(d) << (16 * i);
+            ws |= static_cast<uint64_t>(w) << (16 * i);
+        }
+        if ((dig | ws) != ~0ULL) return;
+        uint64_t starts = dig & ~(dig << 1), ends = dig & ~(dig >> 1);
+        // A number touching the block's end may go on past it; the
+        // byte-wise reader takes that one.
+        if (dig >> 63) {
+            starts &= ~(1ULL << highbit(starts));
+            ends &= ~(1ULL << 63);
+        }
+        if (starts != 0) {
+            f.block = f.cur;
+            f.starts = starts;
+            f.ends = ends;
+            f.shortnums = (dig & dig >> 1 & dig >> 2 & dig >> 3 & dig >> 4) == 0;
+            f.valued = false;
+            return;
+        }
+        if (dig != 0) return;
+        f.cur += 64;  // white space only
+    }
+#else
+    (void)f;
+#endif
+}
+
+int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
+    int got = 0;
+    while (got < count) {
+        if (f.starts == 0) scanblock(f);
+#ifdef CHECKER_SSE2
+        // Most answers are steps of a few digits: their values come from a
+        // whole block at once, with no work per number but finding its end.
+        if (f.starts != 0 && f.shortnums) {
+            if (!takeshort(f, out, got, count, lo, hi)) return got;
+            continue;
+        }
+#endif
+        // The numbers of a plain block are taken in a loop of their own that
+        // keeps the stream in registers; anything else goes through readnum.
+        if (f.starts != 0) {
+            unsigned long long starts = f.starts, ends = f.ends;
+            unsigned char *cur = f.cur;
+            bool inrange = true;
+            int v;
+            // readnum takes the numbers too long for takenext.
+            while (inrange && got < count && starts != 0 && takenext(starts, ends, f.block, cur, v)) {
+                out[got] = v;
+                inrange = v >= lo && v <= hi;
+                if (inrange) ++got;
+            }
+            f.starts = starts;
+            f.ends = ends;
+            f.cur = cur;
+            if (!inrange) return got;
+            if (got == count) break;
+            if (starts == 0) continue;
+        }
+        // Only here can a number fail to be read: the blocks hold numbers alone.
+        int v = 0;
+        const bool read = readnum(f, v) == 1;
+        out[got] = v;
+        if (v < lo || v > hi) {
+            if (unread != nullptr) *unread = !read;
+            return got;
+        }
+        ++got;
+    }
+    return got;
+}
+
+int getbyte(numin &f) {
+    f.starts = 0;  // the numbers found ahead are no longer next
+    int c = peek(f);
+    if (c >= 0) ++f.cur;
+    return c;
+}
+
+bool readfailed(const numin &f) { return f.failed; }
+
+void closenums(numin &f) {
+    if (f.own && f.fd >= 0) sysio::closefd(f.fd);
+    std::free(f.buf);
+    f.buf = f.cur = f.end = nullptr;
+    f.fd = -1;
+}
+// ---- src/verdict.cpp
+// The verdict lines of every outcome, in one table.
+// ---- src/verdict.h
+// Outcomes of a check and the texts of their verdict lines, shared by every front end.
+
+#include <cstddef>
+
+// What a check came to. Each front end reports an outcome in its own protocol;
+// the wording of every verdict line stands in verdict.cpp alone.
+enum outcomekind {
+    o_right,      // a: step count
+    o_wrong,      // all steps replayed, arrangement not in order
+    o_wrongat,    // a: 1-based step position, b: its value
+    o_toomany,    // a: step count
+    o_nooutput,   // the output file cannot be opened or read
+    o_notask,     // the task data file cannot be opened or read
+    o_noparam,    // the parameter file cannot be opened or read
+    o_badtask,    // fault: which rule the task data breaks; a, b, c: where
+    // Only the judges' front ends, whose answer file holds a jury answer:
+    o_noanswer,   // the answer file cannot be opened or read
+    o_badtail,    // the jury answer's steps are followed by something other than three thresholds
+    o_noinput,    // the answer handed over on standard input cannot be read
+};
+
+// The rules the task data can break, each with its own wording.
+enum taskfault {
+    f_header, f_nneg, f_mneg, f_nbig, f_listend, f_listrange, f_listtwice,
+    f_lenend, f_lenlow, f_slotend, f_slotrange, f_nomem,
+};
+
+struct outcome {
+    outcomekind kind;
+    taskfault fault;
+    int a, b, c;
+    int score;  // 0 unless kind is o_right
+    bool jury;  // the verdict is the jury answer's: a fault of the jury's, its line marked so
+};
+
+// True when the jury's files are at fault rather than the solver's answer.
+bool juryfault(const outcome &o);
+
+// The verdict line, without its line break, into buf (always terminated).
+void verdictline(const outcome &o, char *buf, size_t size);
+
+// For o_badtask, the rule broken and where, as the verdict line gives it
+// after "Invalid task data: ".
+void faulttext(const outcome &o, char *buf, size_t size);
+
+// Largest verdict line plus its terminator.
+inline constexpr size_t verdictmax = 160;
+
+// The native two-line report, the verdict line and then the score line, each
+// ending in a line break, into buf (always terminated).
+void reporttext(const outcome &o, char *buf, size_t size);
+
+// Room for any report.
+inline constexpr size_t reportmax = verdictmax + 8;
+
+outcome settle(outcomekind kind, int a = 0, int b = 0);
+outcome taskbroken(taskfault fault, int a = 0, int b = 0, int c = 0);
+
+#include <cstdio>
+
+namespace {
+
+const char *const taskfaults[] = {
+    /* f_header    */ "the header is not two numbers.",
+    /* f_nneg      */ "n is %d, below 0.",
+    /* f_mneg      */ "m is %d, below 0.",
+    /* f_nbig      */ "n is %d, too many slots to allocate.",
+    /* f_listend   */ "list number %d of %d is missing or not a number.",
+    /* f_listrange */ "list number %d is %d, outside 1..%d.",
+    /* f_listtwice */ "list numbers %d and %d are both %d.",
+    /* f_lenend    */ "the length of cycle %d is missing or not a number.",
+    /* f_lenlow    */ "cycle %d has length %d, below 1.",
+    /* f_slotend   */ "slot %d of cycle %d is missing or not a number.",
+    /* f_slotrange */ "cycle %d names slot %d, outside 1..%d.",
+    /* f_nomem     */ "cycle %d does not fit in memory.",
+};
+
+}  // namespace
+
+bool juryfault(const outcome &o) {
+    switch (o.kind) {
+    case o_notask: case o_noparam: case o_badtask: case o_noanswer: case o_badtail: case o_noinput: return true;
+    default: return o.jury;
+    }
+}
+
+void faulttext(const outcome &o, char *buf, size_t size) {
+    // The formats differ in how many numbers they take; surplus arguments are ignored.
+    std::snprintf(buf, size, taskfaults[o.fault], o.a, o.b, o.c);
+}
+
+void verdictline(const outcome &o, char *buf, size_t size) {
+    if (o.jury) {
+        int used = std::snprintf(buf, size, "jury answer: ");
+        if (used < 0 || static_cast<size_t>(used) >= size) return;
+        buf += used;
+        size -= used;
+    }
+    switch (o.kind) {
+    case o_right: std::snprintf(buf, size, "Right. (Steps = %d)", o.a); break;
+    case o_wrong: std::snprintf(buf, size, "Wrong"); break;
+    case o_wrongat: std::snprintf(buf, size, "Wrong at step %d. (%d)", o.a, o.b); break;
+    case o_toomany: std::snprintf(buf, size, "Too many steps. (Steps = %d)", o.a); break;
+    case o_nooutput: std::snprintf(buf, size, "Output file not found."); break;
+    case o_notask: std::snprintf(buf, size, "Task data file not found."); break;
+    case o_noparam: std::snprintf(buf, size, "Parameter file not found."); break;
+    case o_badtask: {
+        int used = std::snprintf(buf, size, "Invalid task data: ");
+        if (used < 0 || static_cast<size_t>(used) >= size) break;
+        faulttext(o, buf + used, size - used);
+        break;
+    }
+    case o_noanswer: std::snprintf(buf, size, "Answer file not found."); break;
+    case o_badtail: std::snprintf(buf, size, "the steps may be followed by three thresholds and nothing else."); break;
+    case o_noinput: std::snprintf(buf, size, "The answer on standard input cannot be read."); break;
+    }
+}
+
+void reporttext(const outcome &o, char *buf, size_t size) {
+    char line[verdictmax];
+    verdictline(o, line, sizeof line);
+    std::snprintf(buf, size, "%s\n%d\n", line, o.score);
+}
+
+outcome settle(outcomekind kind, int a, int b) {
+    outcome o{};
+    o.kind = kind;
+    o.a = a;
+    o.b = b;
+    return o;
+}
+
+outcome taskbroken(taskfault fault, int a, int b, int c) {
+    outcome o = settle(o_badtask, a, b);
+    o.fault = fault;
+    o.c = c;
+    return o;
+}
+// ---- src/puzzle.cpp
+// Loading and checking the task data, one step along a cycle, and the order test.
+// ---- src/puzzle.h
+// The puzzle state: the arrangement, the cycle table, their loading, one step and the order test.
+
+#include <cstddef>
+
+
+extern int n;  // number of slots
+extern int m;  // number of cycles
+
+// The arrangement, slots 1..n; entry 0 takes no part. The replay may move
+// it to make room for spare entries past n, and holds some slots' contents
+// elsewhere until writeback() (replay.h).
+extern int *p;
+
+// All cycle rows end to end. Row j starts at cyc + rv[j] and holds
+// L, c1 .. cL, c1: the length, the slots in file order and a closing copy of
+// c1, so that the slot after cL is found without a wrap test.
+extern int *cyc;
+extern size_t *rv;
+
+// Loads the task data file. False, with o set, when it cannot be opened or
+// breaks the data model: a permutation of 1..n, cycle lengths of at least 1,
+// slot numbers inside 1..n.
+bool readin(const char *path, outcome &o);
+
+// The same from a stream that is already open; replaces any puzzle loaded
+// before. A read that fails on the way counts as a file that cannot be read.
+bool loadpuzzle(numin &f, outcome &o);
+
+// One step along cycle j (1 <= j <= m): the content of slot c(k) moves to
+// slot c(k+1) and that of cL to c1.
+void rotatecycle(int j);
+
+// The same along the row c, as the replay takes it: the order of copies
+// that defines a step. Copies run backwards from the closing entry, so that
+// each slot is read before it is overwritten; with repeated slots the
+// result is exactly what this order of copies gives.
+inline void rotaterow(const int *c) {
+    const int len = c[0];
+    const int saved = p[c[1]];
+    for (int t = len; t >= 2; --t) p[c[t + 1]] = p[c[t]];
+    p[c[2]] = saved;
+}
+
+// Makes room in p for count spare entries past n, set to 0, which no step
+// of the puzzle's own touches. False, p as it was, when memory runs out.
+bool makespares(int count);
+
+// True when slot k holds k for every k in 1..n.
+bool inorder();
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+
+// ---- src/grow.h
+// Tables that grow as a file is read, never from a count the file merely claims; large ones on huge pages where the system has them.
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+
+// From this size on a table is mapped from the system (sysio::mapmemory);
+// below it, it is a plain allocation, which small puzzles start faster with.
+inline constexpr size_t bigtable = 1 << 20;
+
+inline bool mapped(size_t bytes) { return sysio::mappable() && bytes >= bigtable; }
+
+// Moves a table of had bytes to one of want bytes, want > had, its content
+// kept; nullptr, the table as it was, when memory runs out.
+inline void *retable(void *t, size_t had, size_t want) {
+    if (!mapped(want)) return std::realloc(t, want);
+    if (mapped(had)) return sysio::remapmemory(t, had, want);
+    void *q = sysio::mapmemory(want);
+    if (q == nullptr) return nullptr;
+    if (had > 0) std::memcpy(q, t, had);
+    std::free(t);
+    return q;
+}
+
+// Sets a table's size to count entries, its content kept; false, the table
+// as it was, when memory runs out.
+template <typename T>
+bool resize(T *&t, size_t &cap, size_t count) {
+    if (count <= cap) return true;
+    void *q = retable(t, cap * sizeof(T), count * sizeof(T));
+    if (q == nullptr) return false;
+    t = static_cast<T *>(q);
+    cap = count;
+    return true;
+}
+
+// Grows a table to hold at least need entries, doubling; false, the table
+// as it was, when memory runs out. Grown only as numbers are read, a table
+// costs memory in proportion to the file's own size, however large the
+// counts the file claims.
+template <typename T>
+bool grow(T *&t, size_t &cap, size_t need) {
+    if (need <= cap) return true;
+    size_t want = cap < 1024 ? 1024 : cap * 2;
+    if (want < need) want = need;
+    return resize(t, cap, want);
+}
+
+template <typename T>
+void drop(T *&t, size_t &cap) {
+    if (mapped(cap * sizeof(T))) sysio::unmapmemory(t, cap * sizeof(T));
+    else std::free(t);
+    t = nullptr;
+    cap = 0;
+}
+// ---- src/replay.h
+// Replaying batches of steps on the loaded puzzle, each cycle by the way that costs it least.
+
+// Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
+// replaypad entries from steps[count] on must exist: they are overwritten.
+inline constexpr int replaypad = 25;
+void replay(int *steps, int count);
+
+// The replay may hold the contents of some slots outside p, turning long
+// cycles as rings; this puts them back. p is exact from then until the next
+// replay, and may be read or written directly.
+void writeback();
+
+// Drops the plan and every table made for replaying, before another puzzle
+// is loaded.
+void forgetreplay();
+
+int n = 0;
+int m = 0;
+int *p = nullptr;
+int *cyc = nullptr;
+size_t *rv = nullptr;
+
+namespace {
+
+size_t pcap = 0;    // entries allocated for p
+size_t cyccap = 0;  // entries allocated for cyc
+size_t cycused = 0;
+size_t rvcap = 0;
+
+bool pushslot(int x) {
+    if (!grow(cyc, cyccap, cycused + 1)) return false;
+    cyc[cycused++] = x;
+    return true;
+}
+
+// Among the first count list numbers, held in cyc, finds the earliest
+// position that repeats a number before it, as the fault to report.
+void firsttwice(size_t count, outcome &o) {
+    // Sorted by number, then by position, a repeat is a neighbour with the
+    // same number. The sort keeps memory in proportion to what was read.
+    unsigned long long *keys = static_cast<unsigned long long *>(std::malloc((count + 1) * sizeof *keys));
+    if (keys == nullptr) return;
+    for (size_t i = 0; i < count; ++i)
+        keys[i] = static_cast<unsigned long long>(cyc[i]) << 32 | static_cast<unsigned long long>(i + 1);
+    std::sort(keys, keys + count);
+    auto number = [&](size_t i) { return static_cast<int>(keys[i] >> 32); };
+    auto position = [&](size_t i) { return static_cast<int>(keys[i] & 0xFFFFFFFFu); };
+    size_t at = 0;  // none found
+    for (size_t i = 1; i < count; ++i)
+        if (number(i) == number(i - 1) && (at == 0 || position(i) < position(at))) at = i;
+    if (at != 0) o = taskbroken(f_listtwice, position(at - 1), position(at), number(at));
+    std::free(keys);
+}
+
+// How reading a run of slot numbers ended.
+enum slotsread { s_read, s_missing, s_outside, s_nomem };
+
+// Reads count slot numbers onto the end of cyc, in pieces, so that a count
+// the file merely claims costs no more memory than the file holds. Where
+// they end early, at is the place among them (from 1) of the number that
+// stopped them and x its value.
+slotsread readslots(numin &f, int count, int &at, int &x) {
+    const int piece = 4096;
+    for (int done = 0; done < count;) {
+        const int want = std::min(count - done, piece);
+        if (!grow(cyc, cyccap, cycused + want)) return s_nomem;
+        int *out = cyc + cycused;
+        bool unread = false;
+        const int got = readrange(f, out, want, 1, n, &unread);
+        cycused += got;
+        done += got;
+        if (got < want) {
+            at = done + 1;
+            x = out[got];
+            return unread ? s_missing : s_outside;
+        }
+    }
+    return s_read;
+}
+
+// Makes the arrangement from the list, held in cyc: slot x holds i when x
+// is the i-th number. A bit a slot marks the slots already written, so that
+// p needs no zeroing and each of its pages is touched once.
+bool invert(outcome &o) {
+    uint64_t *written = static_cast<uint64_t *>(std::calloc((static_cast<size_t>(n) >> 6) + 1, sizeof(uint64_t)));
+    if (written == nullptr || !resize(p, pcap, static_cast<size_t>(n) + 1)) {
+        std::free(written);
+        o = taskbroken(f_nbig, n);
+        return false;
+    }
+    p[0] = 0;
+    bool ok = true;
+    for (int i = 1; ok && i <= n; ++i) {
+        const int x = cyc[i - 1];
+        const uint64_t bit = 1ULL << (x & 63);
+        if (written[x >> 6] & bit) {
+            o = taskbroken(f_listtwice, p[x], i, x);
+            ok = false;
+        }
+        written[x >> 6] |= bit;
+        p[x] = i;
+    }
+    std::free(written);
+    return ok;
+}
+
+bool readlist(numin &f, outcome &o) {
+    // The list is held in the cycle table's storage until the file has shown
+    // all n numbers; only then is the arrangement made. A header that claims
+    // more slots than the file holds so costs no more than the file's size.
+    int at = 0, x = 0;
+    switch (readslots(f, n, at, x)) {
+    case s_read:
+        break;
+    case s_missing:
+        o = taskbroken(f_listend, at, n);
+        break;
+    case s_outside:
+        o = taskbroken(f_listrange, at, x, n);
+        break;
+    case s_nomem:
+        o = taskbroken(f_nbig, n);
+        break;
+    }
+    if (at != 0 || static_cast<int>(cycused) < n) {
+        firsttwice(cycused, o);  // a repeat comes before the fault that ended the list
+        return false;
+    }
+    if (!invert(o)) return false;
+    cycused = 0;
+    return true;
+}
+
+bool readcycle(numin &f, int j, outcome &o) {
+    int len;
+    if (readnum(f, len) != 1) {
+        o = taskbroken(f_lenend, j);
+        return false;
+    }
+    if (len < 1) {
+        o = taskbroken(f_lenlow, j, len);
+        return false;
+    }
+    if (!grow(rv, rvcap, static_cast<size_t>(j) + 1) || !pushslot(len)) {
+        o = taskbroken(f_nomem, j);
+        return false;
+    }
+    rv[j] = cycused - 1;
+    int at = 0, x = 0;
+    switch (readslots(f, len, at, x)) {
+    case s_read:
+        break;
+    case s_missing:
+        o = taskbroken(f_slotend, at, j);
+        return false;
+    case s_outside:
+        o = taskbroken(f_slotrange, j, x, n);
+        return false;
+    case s_nomem:
+        o = taskbroken(f_nomem, j);
+        return false;
+    }
+    if (!pushslot(cyc[rv[j] + 1])) {
+        o = taskbroken(f_nomem, j);
+        return false;
+    }
+    return true;
+}
+
+bool readtask(numin &f, outcome &o) {
+    // The header is read as one "%d%d": m is not read when n fails.
+    if (readnum(f, n) != 1 || readnum(f, m) != 1) {
+        o = taskbroken(f_header);
+        return false;
+    }
+    if (n < 0) {
+        o = taskbroken(f_nneg, n);
+        return false;
+    }
+    if (m < 0) {
+        o = taskbroken(f_mneg, m);
+        return false;
+    }
+    if (!readlist(f, o)) return false;
+    for (int j = 1; j <= m; ++j)
+        if (!readcycle(f, j, o)) return false;
+    if (m > 0) rv[0] = 0;  // row 0 is never rotated, but replay looks ahead past the last step
+    return true;
+}
+
+void release() {
+    drop(p, pcap);
+    drop(cyc, cyccap);
+    drop(rv, rvcap);
+    forgetreplay();
+    cycused = 0;
+    n = m = 0;
+}
+
+}  // namespace
+
+bool loadpuzzle(numin &f, outcome &o) {
+    release();
+    bool ok = readtask(f, o);
+    // A failed read ends the file early in the reader's eyes: the data may
+    // have gone on, so it was not read, whatever the loader made of it.
+    if (readfailed(f)) {
+        o = settle(o_notask);
+        ok = false;
+    }
+    if (!ok) release();  // nothing may be judged against a half-loaded puzzle
+    return ok;
+}
+
+bool readin(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_notask);
+        return false;
+    }
+    bool ok = loadpuzzle(f, o);
+    closenums(f);
+    return ok;
+}
+
+bool makespares(int count) {
+    const size_t had = static_cast<size_t>(n) + 1;
+    if (!resize(p, pcap, had + static_cast<size_t>(count))) return false;
+    std::fill(p + had, p + had + count, 0);
+    return true;
+}
+
+void rotatecycle(int j) {
+    writeback();
+    rotaterow(cyc + rv[j]);
+}
+
+bool inorder() {
+    writeback();
+    for (int k = 1; k <= n; ++k)
+        if (p[k] != k) return false;
+    return true;
+}
+// ---- src/replay.cpp
+// The ways of replaying steps (rings, padded rows, rows as read, runs) and the choice among them, made per puzzle and per cycle.
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <utility>
+#if defined(_MSC_VER) && defined(_M_X64)
+#include <xmmintrin.h>
+#endif
+
+
+namespace {
+
+// The plan, settled before the first step: which way each cycle turns.
+bool planned = false;
+void (*replaywith)(const int *steps, int count) = nullptr;
+
+// A ring holds the contents of a long cycle's slots in a table of its own,
+// turned by an offset: a step adds one to it. The content of slot c(k) is
+// held[(k - 1 - off) mod len]. Slots that other cycles name too stay
+// current in p, and a step copies just those between p and the ring.
+struct ring {
+    int *held;
+    int len;
+    int off;
+    int first, count;  // its shared slots, shared[first .. first + count - 1]
+};
+struct sharedslot {
+    int at;    // k - 1, the slot's place in the cycle
+    int slot;  // c(k)
+};
+ring *rings = nullptr;
+int ringcount = 0;
+int *ringof = nullptr;  // ringof[j]: 1 + the index of cycle j's ring, or 0 for a cycle turned along its row
+sharedslot *shared = nullptr;
+int *ringheld = nullptr;  // every ring's contents, end to end
+bool loaded = false;      // the rings hold their slots' contents, and p's entries for their own slots are stale
+
+// Padded rows, where the cycles that are not rings are all short.
+void *padded = nullptr;
+
+// Whether cycle j names each of its slots once is found out only when a
+// ring or a run of steps on it could use that; distinct[j] keeps the
+// answer, and both tables are made the first time one is needed.
+enum : unsigned char { unknown, once, repeats };
+unsigned char *distinct = nullptr;
+int *seen = nullptr;  // seen[x] == j once cycle j has been found to name slot x
+
+bool planrings();
+bool planpadded(bool withrings);
+template <bool withrings>
+void replayrows(const int *steps, int count);
+
+inline int length(int j) { return cyc[rv[j]]; }
+inline bool isring(int j) { return ringof != nullptr && ringof[j] != 0; }
+
+// Every way replays exactly the design's steps; they differ in cost:
+// - a ring costs a step its shared slots and a constant, whatever its
+//   length, where a long cycle of distinct slots has few slots that other
+//   cycles name;
+// - padded rows make every step the same unrolled copies with no branch on
+//   the cycle, where the other cycles are short and about as long as each
+//   other;
+// - the rows as read serve any cycle, at one copy per slot.
+// Runs of one cycle are taken whole on every way. Each step of a run on a
+// cycle that repeats a slot makes the design's copies, in their order.
+void planreplay() {
+    planned = true;
+    const bool withrings = planrings();
+    if (!planpadded(withrings)) replaywith = withrings ? replayrows<true> : replayrows<false>;
+}
+
+bool isdistinct(int j) {
+    if (distinct == nullptr) distinct = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(m) + 1, 1));
+    if (seen == nullptr) seen = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
+    // Without room to check, the steps are replayed one by one, which is always right.
+    if (distinct == nullptr || seen == nullptr) return false;
+    if (distinct[j] == unknown) {
+        const int *c = cyc + rv[j];
+        distinct[j] = once;
+        for (int k = 1; k <= c[0]; ++k) {
+            if (seen[c[k]] == j) distinct[j] = repeats;
+            seen[c[k]] = j;
+        }
+    }
+    return distinct[j] == once;
+}
+
+// ---- Rings
+
+const int widest = 32;  // longest cycle given a padded row; no ring is this short
+
+// A ring step costs two copies and an index each for its shared slots, a
+// row step one copy a slot; measured, a ring pays where at most a fifth of
+// its slots are shared (two cycles of 200 sharing 30 slots: 0.54 of the
+// time along rows; sharing 50: 1.11).
+bool ringpays(int len, int sharedcount) { return len > widest && 5 * sharedcount <= len; }
+
+void droprings() {
+    std::free(rings);
+    std::free(ringof);
+    std::free(shared);
+    std::free(ringheld);
+    rings = nullptr;
+    ringof = nullptr;
+    shared = nullptr;
+    ringheld = nullptr;
+    ringcount = 0;
+    loaded = false;
+}
+
+// Counts, for each slot, how many times the cycles name it, up to 2.
+unsigned char *countuses() {
+    unsigned char *uses = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(n) + 1, 1));
+    if (uses == nullptr) return nullptr;
+    for (int j = 1; j <= m; ++j) {
+        const int *c = cyc + rv[j];
+        for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
+    }
+    return uses;
+}
+
+int sharedin(int j, const unsigned char *uses) {
+    const int *c = cyc + rv[j];
+    int count = 0;
+    for (int k = 1; k <= c[0]; ++k) count += uses[c[k]] > 1;
+    return count;
+}
+
+// Chooses the rings and makes their tables. False, with no ring, where no
+// cycle pays as one or the tables cannot be made: the rows are always right.
+bool planrings() {
+    int longest = 0;
+    for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
+    if (!ringpays(longest, 0)) return false;
+    unsigned char *uses = countuses();
+    if (uses == nullptr) return false;
+    // A ring for each long cycle of distinct slots that pays as one; a cycle
+    // that repeats a slot is no rotation.
+    size_t slots = 0, sharedtotal = 0;
+    ringof = static_cast<int *>(std::calloc(static_cast<size_t>(m) + 1, sizeof(int)));
+    for (int j = 1; ringof != nullptr && j <= m; ++j) {
+        if (!ringpays(length(j), 0) || !isdistinct(j)) continue;
+        int count = sharedin(j, uses);
+        if (!ringpays(length(j), count)) continue;
+        ringof[j] = ++ringcount;
+        slots += static_cast<size_t>(length(j));
+        sharedtotal += static_cast<size_t>(count);
+    }
+    rings = static_cast<ring *>(std::malloc((ringcount + 1) * sizeof(ring)));
+    shared = static_cast<sharedslot *>(std::malloc((sharedtotal + 1) * sizeof(sharedslot)));
+    ringheld = static_cast<int *>(std::malloc((slots + 1) * sizeof(int)));
+    if (ringof == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || ringheld == nullptr) {
+        std::free(uses);
+        droprings();
+        return false;
+    }
+    int *held = ringheld;
+    int first = 0;
+    for (int j = 1; j <= m; ++j) {
+        if (!isring(j)) continue;
+        const int *c = cyc + rv[j];
+        ring &g = rings[ringof[j] - 1];
+        g = {held, c[0], 0, first, 0};
+        for (int k = 1; k <= c[0]; ++k)
+            if (uses[c[k]] > 1) shared[first + g.count++] = {k - 1, c[k]};
+        held += g.len;
+        first += g.count;
+    }
+    std::free(uses);
+    return true;
+}
+
+// The ring's shared slots, as p holds them now, into the ring.
+// The ring's fields are copied to locals first: the copies through held
+// and p could otherwise change them, and they would be loaded again after
+// every one.
+inline void takeshared(ring &g) {
+    int *const held = g.held, *const slots = p;
+    const int len = g.len, off = g.off;
+    const sharedslot *s = shared + g.first, *const end = s + g.count;
+    for (; s != end; ++s) {
+        const int at = s->at - off;
+        held[at < 0 ? at + len : at] = slots[s->slot];
+    }
+}
+
+// r steps along a ring, r >= 1.
+inline void turnring(ring &g, int r) {
+    takeshared(g);
+    int *const held = g.held, *const slots = p;
+    const int len = g.len;
+    // r is below the ring's length unless a run goes round it.
+    int off = g.off + r;
+    if (off >= len) off = r < len ? off - len : off % len;
+    g.off = off;
+    const sharedslot *s = shared + g.first, *const end = s + g.count;
+    for (; s != end; ++s) {
+        const int at = s->at - off;
+        slots[s->slot] = held[at < 0 ? at + len : at];
+    }
+}
+
+void loadrings() {
+    for (int j = 1; j <= m; ++j) {
+        if (!isring(j)) continue;
+        const int *c = cyc + rv[j];
+        ring &g = rings[ringof[j] - 1];
+        for (int k = 1; k <= c[0]; ++k) g.held[k - 1] = p[c[k]];
+        g.off = 0;
+    }
+    loaded = true;
+}
+
+}  // namespace
+
+void writeback() {
+    if (!loaded) return;
+    for (int j = 1; j <= m; ++j) {
+        if (!isring(j)) continue;
+        const int *c = cyc + rv[j];
+        ring &g = rings[ringof[j] - 1];
+        takeshared(g);  // the ring is then whole, and every slot is written from it
+        for (int k = 1; k <= g.len; ++k) {
+            int at = k - 1 - g.off;
+            p[c[k]] = g.held[at < 0 ? at + g.len : at];
+        }
+    }
+    loaded = false;
+}
+
+namespace {
+
+// ---- Along the rows as read
+
+// Asks for the cache line at a to be fetched while other work goes on.
+inline void fetchahead(const void *a) {
+#if defined(_MSC_VER) && defined(_M_X64)
+    _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
+#elif !defined(_MSC_VER)
+    __builtin_prefetch(a);
+#else
+    (void)a;
+#endif
+}
+
+void reverse(const int *c, int i, int j) {
+    for (; i < j; ++i, --j) {
+        int t = p[c[i]];
+        p[c[i]] = p[c[j]];
+        p[c[j]] = t;
+    }
+}
+
+// r steps at once along a row of distinct slots, 0 < r < L: the content of
+// c(k) moves to c(k+r). Reversing the whole row, then its first r entries
+// and then the rest does that in about two steps' work.
+void rotaterowby(const int *c, int r) {
+    const int len = c[0];
+    reverse(c, 1, len);
+    reverse(c, 1, r);
+    reverse(c, r + 1, len);
+}
+
+// The number of steps from steps[i] on that name the same cycle, when
+// steps[i + 1] is already known to be one of them.
+inline int runat(const int *steps, int i) {
+    int r = 2;
+    while (steps[i + r] == steps[i]) ++r;
+    return r;
+}
+
+inline int runlength(const int *steps, int i) { return steps[i + 1] == steps[i] ? runat(steps, i) : 1; }
+
+// Steps along the rows as read. The next row is found before this one is
+// rotated: the rotation's loop ends after a number of copies the branch
+// predictor cannot know, and the next step then starts with its row already
+// at hand. Rows further ahead are fetched into the cache while earlier steps run.
+template <bool withrings>
+void replayrows(const int *steps, int count) {
+    const int *next = cyc + rv[steps[0]];
+    for (int i = 0; i < count;) {
+        const int j = steps[i];
+        const int *c = next;
+        if (withrings && ringof[j] != 0) {
+            int r = runlength(steps, i);
+            turnring(rings[ringof[j] - 1], r);
+            i += r;
+            next = cyc + rv[steps[i]];
+            continue;
+        }
+        if (steps[i + 1] != j) {
+            next = cyc + rv[steps[i + 1]];
+            // Two levels ahead: a row's place in rv is fetched before the
+            // row itself, and each misses the cache in a large puzzle.
+            fetchahead(rv + steps[i + 24]);
+            fetchahead(cyc + rv[steps[i + 16]]);
+            rotaterow(c);
+            ++i;
+            continue;
+        }
+        // A run of r steps on one cycle of distinct slots is a single
+        // rotation by r mod L. A cycle that repeats a slot is no rotation, so
+        // its steps are replayed copy by copy.
+        int r = runat(steps, i);
+        i += r;
+        next = cyc + rv[steps[i]];
+        if (isdistinct(j)) {
+            r %= c[0];
+            if (r > 2) {
+                rotaterowby(c, r);
+                continue;
+            }
+        }
+        while (r-- > 0) rotaterow(c);
+    }
+}
+
+// ---- Padded rows
+
+// Where every cycle that is not a ring is short, each step instead makes
+// the same number of copies, w - 1 and a closing one, along a row padded to
+// the longest such cycle's length w, and no branch depends on which cycle a
+// step names. A padded row holds c1 .. cL, c1, then slots past n, one per
+// entry up to t[w], and L in its last entry. The padding's copies run first,
+// read c1 before any copy changes it, and write only to those spare slots,
+// so the real copies are exactly the design's.
+const size_t paddedbudget = 512 * 1024;  // bytes, at most, for the padded rows
+constexpr int rowstride(int w) { return (w + 5) & ~3; }  // w + 2 entries, rounded up
+
+template <typename T>
+void fillpadded(T *rows, int stride) {
+    for (int k = 0; k < stride; ++k) rows[k] = 0;  // row 0 is only ever fetched ahead
+    for (int j = 1; j <= m; ++j) {
+        const int *c = cyc + rv[j];
+        T *row = rows + static_cast<size_t>(j) * stride;
+        if (isring(j)) {
+            for (int k = 0; k < stride; ++k) row[k] = 0;  // never taken: a ring turns instead
+            continue;
+        }
+        for (int k = 0; k <= c[0]; ++k) row[k] = static_cast<T>(c[k + 1]);
+        for (int k = c[0] + 1; k < stride - 1; ++k) row[k] = static_cast<T>(n + k);
+        row[stride - 1] = static_cast<T>(c[0]);
+    }
+}
+
+// Copies along row t from its end backwards, k = 0 .. w - 2 each moving the
+// content of t[w - 1 - k] to t[w - k], as in the design's step.
+template <typename T, int w, size_t... k>
+inline void rotatepadded(const T *t, std::index_sequence<k...>) {
+    const int saved = p[t[0]];
+    ((p[t[w - k]] = p[t[w - 1 - k]]), ...);
+    p[t[1]] = saved;
+}
+
+// r steps at once along a padded row of distinct slots, 0 < r < L: every
+// slot is read first, then the content of c(k) is written to c(k+r).
+template <typename T, int w>
+inline void rotatepaddedby(const T *t, int len, int r) {
+    int held[w];
+    for (int k = 0; k < w; ++k) held[k] = p[t[k]];
+    int to = r;
+    for (int k = 0; k < len; ++k) {
+        p[t[to]] = held[k];
+        to = to + 1 == len ? 0 : to + 1;
+    }
+}
+
+template <typename T, int w, bool withrings>
+void replaywidth(const int *steps, int count) {
+    const T *rows = static_cast<const T *>(padded);
+    const size_t stride = rowstride(w);
+    const auto copies = std::make_index_sequence<w - 1>();
+    for (int i = 0; i < count;) {
+        const int j = steps[i];
+        const T *t = rows + stride * static_cast<size_t>(j);
+        if (withrings && ringof[j] != 0) {
+            int r = runlength(steps, i);
+            turnring(rings[ringof[j] - 1], r);
+            i += r;
+            continue;
+        }
+        if (steps[i + 1] != j) {
+            fetchahead(rows + stride * static_cast<size_t>(steps[i + 8]));
+            rotatepadded<T, w>(t, copies);
+            ++i;
+            continue;
+        }
+        int r = runat(steps, i);
+        i += r;
+        if (isdistinct(j)) {
+            const int len = t[stride - 1];
+            r %= len;
+            if (r > 1) {
+                rotatepaddedby<T, w>(t, len, r);
+                continue;
+            }
+        }
+        while (r-- > 0) rotatepadded<T, w>(t, copies);
+    }
+}
+
+template <typename T, bool withrings, size_t... w>
+constexpr std::array<void (*)(const int *, int), sizeof...(w)> widths(std::index_sequence<w...>) {
+    return {&replaywidth<T, static_cast<int>(w) + 1, withrings>...};
+}
+
+template <bool withrings>
+void (*paddedway(bool narrow, int w))(const int *, int) {
+    static constexpr auto narrowwidths = widths<unsigned short, withrings>(std::make_index_sequence<widest>());
+    static constexpr auto widewidths = widths<int, withrings>(std::make_index_sequence<widest>());
+    return narrow ? narrowwidths[w - 1] : widewidths[w - 1];
+}
+
+// Makes padded rows for the cycles that are not rings when they all fit
+// one and the rows fit the budget; slot numbers take two bytes each where
+// they can, so more rows stay in cache.
+bool planpadded(bool withrings) {
+    int w = 0, rowed = 0;
+    long long total = 0;
+    for (int j = 1; j <= m; ++j) {
+        if (isring(j)) continue;
+        w = std::max(w, length(j));
+        total += length(j);
+        ++rowed;
+    }
+    // A padded step costs as much as one on the longest cycle. Where most
+    // cycles are far shorter, as when one long cycle sits among many of two
+    // slots, the rows as read cost less despite their unpredictable loop.
+    if (rowed == 0 || w > widest || 2 * total < static_cast<long long>(w) * rowed) return false;
+    const int stride = rowstride(w);
+    const bool narrow = n + stride <= 0xFFFF;
+    const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);
+    if (bytes > paddedbudget) return false;
+    if (!makespares(stride)) return false;
+    padded = std::malloc(bytes);
+    if (padded == nullptr) return false;
+    if (narrow) fillpadded(static_cast<unsigned short *>(padded), stride);
+    else fillpadded(static_cast<int *>(padded), stride);
+    replaywith = withrings ? paddedway<true>(narrow, w) : paddedway<false>(narrow, w);
+    return true;
+}
+
+}  // namespace
+
+void replay(int *steps, int count) {
+    // Step 0 names no cycle, so it ends every run, and looking ahead past the
+    // last step finds row 0.
+    for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
+    if (!planned) planreplay();
+    if (ringcount > 0 && !loaded) loadrings();
+    replaywith(steps, count);
+}
+
+void forgetreplay() {
+    droprings();
+    std::free(distinct);
+    std::free(seen);
+    std::free(padded);
+    distinct = nullptr;
+    seen = nullptr;
+    padded = nullptr;
+    replaywith = nullptr;
+    planned = false;
+}
+// ---- src/score.cpp
+// Reading the thresholds and grading an accepted answer by its length.
+// ---- src/score.h
+// The score thresholds of a test case and the ladder that grades an accepted answer.
+
+
+extern int m1;  // highest step count that scores 10
+extern int m2;  // highest step count that scores 5
+extern int m3;  // highest step count that scores 3
+
+// Loads the thresholds from the parameter file. False, with o set, when the
+// file cannot be opened or read; thresholds the file does not give stay 0.
+bool readparam(const char *path, outcome &o);
+
+// The same from a stream that is already open.
+void loadparam(numin &f);
+
+// The score of an accepted answer of k steps: 10, 5, 3 or 1.
+int ladder(int k);
+
+
+int m1 = 0;
+int m2 = 0;
+int m3 = 0;
+
+void loadparam(numin &f) {
+    m1 = m2 = m3 = 0;
+    // Read as one "%d%d%d": the first number that fails ends the reading, so
+    // "5 - 7" sets m1 alone.
+    if (readnum(f, m1) == 1 && readnum(f, m2) == 1) readnum(f, m3);
+}
+
+bool readparam(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_noparam);
+        return false;
+    }
+    loadparam(f);
+    bool ok = !readfailed(f);  // the file may have gone on past a failed read
+    if (!ok) o = settle(o_noparam);
+    closenums(f);
+    return ok;
+}
+
+int ladder(int k) {
+    // The thresholds need not rise; the first rule that holds decides.
+    if (k <= m1) return 10;
+    if (k <= m2) return 5;
+    if (k <= m3) return 3;
+    return 1;
+}
+// ---- src/check.cpp
+// Replaying and judging the solver's steps.
+// ---- src/check.h
+// The judging pass: replays a solver's answer on the loaded puzzle.
+
+#include <cstdio>
+
+
+// No answer may take more steps than this.
+inline constexpr int steplimit = 1000000;
+
+// Reads the step count and the steps from an opened output stream, replays
+// them, and says what they come to. Needs the puzzle and the thresholds loaded.
+outcome judge(numin &out);
+
+// Judges an opened output stream; o says "Output file not found." when it
+// cannot be read.
+void judgeout(numin &f, outcome &o);
+
+// Opens the output file and judges it; o says "Output file not found." when
+// it cannot be opened or read.
+void processout(const char *path, outcome &o);
+
+// The judges' answer file: a jury answer in the output file's form, then
+// optionally the thresholds m1 m2 m3. The jury answer is judged by the same
+// rules and must be accepted; the thresholds are the three numbers after its
+// steps, or else K, 2K and 3K from its own step count K. The arrangement is
+// left as loaded. False, with o set, when the file cannot be read, the jury
+// answer is not accepted or its steps are followed by anything else.
+bool readanswer(const char *path, outcome &o);
+
+// The same from a stream that is already open.
+bool loadanswer(numin &f, outcome &o);
+
+// What every front end does first with its command line: a lone -h or --help
+// prints usage on standard output (status 0); fewer than need arguments print
+// it on bad (status badstatus). Returns -1 when the run goes on.
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad = stderr);
+
+// A command-line argument that is a whole number in the 32-bit range and
+// nothing else, as the judges' flags take them.
+bool wholearg(const char *s, int &v);
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+
+namespace {
+
+// Small enough to stay in the first-level cache next to the puzzle tables.
+const int batchsize = 4096;
+
+}  // namespace
+
+outcome judge(numin &out) {
+    // An answer that does not begin with a number has no steps, as any
+    // number that cannot be read counts as 0.
+    int k = 0;
+    readnum(out, k);
+    // The count is checked before any step is read, so a huge claim costs nothing.
+    if (k > steplimit) return settle(o_toomany, k);
+    // Steps are tested as they are read and applied a batch at a time, which
+    // keeps the reading and the rotations each in a tight loop of its own.
+    // Nothing after a refused step is applied or looked at, so the report is
+    // the same as for steps applied one by one.
+    static int batch[batchsize + replaypad];
+    for (int s = 0; s < k;) {
+        int want = k - s < batchsize ? k - s : batchsize;
+        // A missing or unreadable step is 0, and a failed read leaves the
+        // stream where it stopped, so the first bad position is the one reported.
+        int got = readrange(out, batch, want, 1, m);
+        if (got < want) return settle(o_wrongat, s + got + 1, batch[got]);
+        replay(batch, got);
+        s += got;
+    }
+    if (!inorder()) return settle(o_wrong);
+    outcome o = settle(o_right, k);
+    o.score = ladder(k);
+    return o;
+}
+
+void judgeout(numin &f, outcome &o) {
+    o = judge(f);
+    // A failed read looks like the end of the file to the reader; whatever
+    // the steps before it came to, the answer was not read.
+    if (readfailed(f)) o = settle(o_nooutput);
+}
+
+void processout(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_nooutput);
+        return;
+    }
+    judgeout(f, o);
+    closenums(f);
+}
+
+namespace {
+
+// The three thresholds, or nothing, after the jury answer's steps: false
+// for anything else.
+bool readtail(numin &f, int k) {
+    int t[3], got = 0, v, r;
+    while ((r = readnum(f, v)) == 1) {
+        if (got < 3) t[got] = v;
+        ++got;
+    }
+    if (r == 0 || (got != 0 && got != 3)) return false;
+    if (got == 3) {
+        m1 = t[0];
+        m2 = t[1];
+        m3 = t[2];
+    } else {
+        // A count of 0 or less replays nothing: the jury took no steps. At
+        // most the step limit, so three times it fits.
+        if (k < 0) k = 0;
+        m1 = k;
+        m2 = 2 * k;
+        m3 = 3 * k;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool loadanswer(numin &f, outcome &o) {
+    // The jury answer is replayed on the puzzle itself, so the arrangement
+    // as loaded is kept for the team's answer to start from.
+    const size_t bytes = (static_cast<size_t>(n) + 1) * sizeof(int);
+    int *start = static_cast<int *>(std::malloc(bytes));
+    if (start == nullptr) {
+        o = taskbroken(f_nbig, n);
+        return false;
+    }
+    std::memcpy(start, p, bytes);
+    outcome j = judge(f);
+    writeback();
+    bool ok = j.kind == o_right;
+    if (!ok) {
+        o = j;
+        o.jury = true;
+    } else if (!readtail(f, j.a)) {
+        ok = false;
+        o = settle(o_badtail);
+        o.jury = true;
+    }
+    if (readfailed(f)) {
+        ok = false;
+        o = settle(o_noanswer);
+    }
+    std::memcpy(p, start, bytes);
+    std::free(start);
+    return ok;
+}
+
+bool readanswer(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_noanswer);
+        return false;
+    }
+    bool ok = loadanswer(f, o);
+    closenums(f);
+    return ok;
+}
+
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad) {
+    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc < need + 1) {
+        std::fputs(usage, bad);
+        return badstatus;
+    }
+    return -1;
+}
+
+bool wholearg(const char *s, int &v) {
+    char *end;
+    errno = 0;
+    long x = std::strtol(s, &end, 10);
+    if (*s == '\0' || *end != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
+    v = static_cast<int>(x);
+    return true;
+}
+// ---- src/dmoj.cpp
+// The checker as a DMOJ bridged checker of type coci: the verdict as feedback on standard output, partial points on standard error.
+#include <cstdio>
+
+
+namespace {
+
+const char usage[] =
+    "usage: checker-dmoj TASKFILE OUTPUT ANSWERFILE\n"
+    "A DMOJ bridged checker of type coci. ANSWERFILE holds a jury answer, judged first by\n"
+    "the same rules, then optionally the thresholds M1 M2 M3; else they are K, 2K and 3K\n"
+    "from the jury answer's K steps. The verdict line goes to standard output, which DMOJ\n"
+    "shows as feedback. Exit status 0: accepted, score 10; 7: accepted, score 5, 3 or 1,\n"
+    "with \"partial S/10\" on standard error; 1: rejected; 2: no output file; 3: the jury's\n"
+    "files or the command line are at fault, the message on standard output.\n";
+
+// The exit codes DMOJ's coci and testlib modules read.
+const int accepted = 0, rejected = 1, nooutput = 2, internal = 3, partial = 7;
+
+// Every outcome leaves through here: DMOJ shows standard output as the
+// feedback, and as the message of an internal error; it reads standard
+// error only for the points of a partial answer.
+int report(const outcome &o) {
+    char line[verdictmax];
+    verdictline(o, line, sizeof line);
+    std::printf("%s\n", line);
+    if (juryfault(o)) return internal;
+    if (o.kind == o_nooutput) return nooutput;
+    if (o.kind != o_right) return rejected;
+    if (o.score == 10) return accepted;
+    std::fprintf(stderr, "partial %d/10\n", o.score);
+    return partial;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    // A call DMOJ makes wrongly is the setup's fault: an internal error that
+    // names it, on standard output, which DMOJ shows for one.
+    int status = checkargs(argc, argv, 3, usage, internal, stdout);
+    if (status >= 0) return status;
+    outcome o;
+    // DMOJ passes the input, the contestant's output and the test's answer file.
+    if (readin(argv[1], o) && readanswer(argv[3], o)) processout(argv[2], o);
+    return report(o);
+}

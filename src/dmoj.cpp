@@ -1,0 +1,48 @@
+// The checker as a DMOJ bridged checker of type coci: the verdict as feedback on standard output, partial points on standard error.
+#include <cstdio>
+
+#include "check.h"
+#include "puzzle.h"
+#include "verdict.h"
+
+namespace {
+
+const char usage[] =
+    "usage: checker-dmoj TASKFILE OUTPUT ANSWERFILE\n"
+    "A DMOJ bridged checker of type coci. ANSWERFILE holds a jury answer, judged first by\n"
+    "the same rules, then optionally the thresholds M1 M2 M3; else they are K, 2K and 3K\n"
+    "from the jury answer's K steps. The verdict line goes to standard output, which DMOJ\n"
+    "shows as feedback. Exit status 0: accepted, score 10; 7: accepted, score 5, 3 or 1,\n"
+    "with \"partial S/10\" on standard error; 1: rejected; 2: no output file; 3: the jury's\n"
+    "files or the command line are at fault, the message on standard output.\n";
+
+// The exit codes DMOJ's coci and testlib modules read.
+const int accepted = 0, rejected = 1, nooutput = 2, internal = 3, partial = 7;
+
+// Every outcome leaves through here: DMOJ shows standard output as the
+// feedback, and as the message of an internal error; it reads standard
+// error only for the points of a partial answer.
+int report(const outcome &o) {
+    char line[verdictmax];
+    verdictline(o, line, sizeof line);
+    std::printf("%s\n", line);
+    if (juryfault(o)) return internal;
+    if (o.kind == o_nooutput) return nooutput;
+    if (o.kind != o_right) return rejected;
+    if (o.score == 10) return accepted;
+    std::fprintf(stderr, "partial %d/10\n", o.score);
+    return partial;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    // A call DMOJ makes wrongly is the setup's fault: an internal error that
+    // names it, on standard output, which DMOJ shows for one.
+    int status = checkargs(argc, argv, 3, usage, internal, stdout);
+    if (status >= 0) return status;
+    outcome o;
+    // DMOJ passes the input, the contestant's output and the test's answer file.
+    if (readin(argv[1], o) && readanswer(argv[3], o)) processout(argv[2], o);
+    return report(o);
+}
