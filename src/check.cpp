@@ -11,20 +11,71 @@
 #include "replay.h"
 #include "score.h"
 
+bool explaining = false;
+
 namespace {
 
 // Small enough to stay in the first-level cache next to the puzzle tables.
 const int batchsize = 4096;
 
+void takespot(detail &d, const numspot &s) {
+    d.line = s.line;
+    d.column = s.column;
+    d.length = s.length;
+    d.textlen = s.shown < sizeof d.text ? s.shown : static_cast<unsigned>(sizeof d.text);
+    std::memcpy(d.text, s.text, d.textlen);
+    d.cut = s.cut;
+}
+
+// Works out why the answer on out was rejected, now that the verdict
+// stands: out is where the judging left it, and p as the steps left it.
+// count is the answer's step count.
+void explain(outcome &o, numin &out, int count) {
+    detail &d = o.why;
+    numspot s;
+    switch (o.kind) {
+    case o_toomany:
+        locate(out, true, s);
+        takespot(d, s);
+        d.kind = d_count;
+        d.count = steplimit;
+        break;
+    case o_wrongat:
+        d.step = o.a;
+        d.count = count;
+        d.cycles = m;
+        locate(out, o.c == 0, s);
+        takespot(d, s);
+        // Where no number could be read, nothing but the end of the file
+        // shows no byte at all.
+        d.kind = o.c == 0 ? d_range : s.shown > 0 ? d_notnumber : d_ended;
+        break;
+    case o_wrong:
+        d.kind = d_order;
+        d.slots = n;
+        d.misplaced = misplaced(d.slot, d.holds, misplacedshown);
+        break;
+    default:
+        break;
+    }
+}
+
+outcome withreason(outcome o, numin &out, int count) {
+    // A stream whose read failed was not read: there is nothing to explain.
+    if (explaining && !readfailed(out)) explain(o, out, count);
+    return o;
+}
+
 }  // namespace
 
 outcome judge(numin &out) {
+    if (explaining) trackplaces(out);
     // An answer that does not begin with a number has no steps, as any
     // number that cannot be read counts as 0.
     int k = 0;
     readnum(out, k);
     // The count is checked before any step is read, so a huge claim costs nothing.
-    if (k > steplimit) return settle(o_toomany, k);
+    if (k > steplimit) return withreason(settle(o_toomany, k), out, k);
     // Steps are tested as they are read and applied a batch at a time, which
     // keeps the reading and the rotations each in a tight loop of its own.
     // Nothing after a refused step is applied or looked at, so the report is
@@ -34,12 +85,17 @@ outcome judge(numin &out) {
         int want = k - s < batchsize ? k - s : batchsize;
         // A missing or unreadable step is 0, and a failed read leaves the
         // stream where it stopped, so the first bad position is the one reported.
-        int got = readrange(out, batch, want, 1, m);
-        if (got < want) return settle(o_wrongat, s + got + 1, batch[got]);
+        bool unread = false;
+        int got = readrange(out, batch, want, 1, m, &unread);
+        if (got < want) {
+            outcome o = settle(o_wrongat, s + got + 1, batch[got]);
+            o.c = unread;
+            return withreason(o, out, k);
+        }
         replay(batch, got);
         s += got;
     }
-    if (!inorder()) return settle(o_wrong);
+    if (!inorder()) return withreason(settle(o_wrong), out, k);
     outcome o = settle(o_right, k);
     o.score = ladder(k);
     return o;
@@ -131,13 +187,13 @@ bool readanswer(const char *path, outcome &o) {
     return ok;
 }
 
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad) {
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad, const char *brief) {
     if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
         std::fputs(usage, stdout);
         return 0;
     }
     if (argc < need + 1) {
-        std::fputs(usage, bad);
+        std::fputs(brief != nullptr ? brief : usage, bad);
         return badstatus;
     }
     return -1;

@@ -9,6 +9,11 @@
 // No answer may take more steps than this.
 inline constexpr int steplimit = 1000000;
 
+// Whether the judging pass says why it rejects an answer (outcome::why):
+// the line and column of a step that names no cycle, what stands there, the
+// slots out of order. Off, it costs nothing; on, it costs only rejections.
+extern bool explaining;
+
 // Reads the step count and the steps from an opened output stream, replays
 // them, and says what they come to. Needs the puzzle and the thresholds loaded.
 outcome judge(numin &out);
@@ -34,8 +39,10 @@ bool loadanswer(numin &f, outcome &o);
 
 // What every front end does first with its command line: a lone -h or --help
 // prints usage on standard output (status 0); fewer than need arguments print
-// it on bad (status badstatus). Returns -1 when the run goes on.
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad = stderr);
+// it, or brief where given, on bad (status badstatus). Returns -1 when the
+// run goes on.
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad = stderr,
+              const char *brief = nullptr);
 
 // A command-line argument that is a whole number in the 32-bit range and
 // nothing else, as the judges' flags take them.

@@ -1,5 +1,6 @@
 // The checker: judges one solver's answer to one test case and prints the two-line report.
 #include <cstdio>
+#include <cstring>
 
 #include "check.h"
 #include "puzzle.h"
@@ -8,19 +9,46 @@
 
 namespace {
 
-const char usage[] = "usage: checker TASKFILE OUTPUTFILE PARAMFILE\n";
+const char brief[] = "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE  (checker --help tells more)\n";
+const char usage[] =
+    "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE\n"
+    "Judges OUTPUTFILE, a solver's answer (a step count K, then K cycle numbers), against\n"
+    "the puzzle in TASKFILE and the thresholds m1 m2 m3 in PARAMFILE. Prints two lines on\n"
+    "standard output, the verdict and the score, and exits with status 0 whatever they are:\n"
+    "  Right. (Steps = K)            then 10, 5, 3 or 1: K <= m1, m2, m3, or more\n"
+    "  Wrong                         the steps leave the slots out of order; then 0\n"
+    "  Wrong at step S. (V)          step S, V, names no cycle (0: no number there); 0\n"
+    "  Too many steps. (Steps = K)   K is above 1000000; 0\n"
+    "  Output file not found.  Task data file not found.  Parameter file not found.\n"
+    "  Invalid task data: ...        the task data breaks the puzzle's rules; 0\n"
+    "-v, --explain: also say on standard error why an answer is rejected: where the\n"
+    "step stands and what it is, or which slots are out of order.\n"
+    "Exit status 2, with a line of usage on standard error, for fewer than three files.\n";
 
-// Every outcome leaves through here: the verdict line, then the score line.
+// Every outcome leaves through here: the verdict line, then the score line;
+// asked to explain, the reason for a rejection on standard error.
 void report(const outcome &o) {
     char text[reportmax];
     reporttext(o, text, sizeof text);
     std::fputs(text, stdout);
+    char why[detailmax];
+    detailline(o, why, sizeof why);
+    if (why[0] != '\0') std::fprintf(stderr, "%s\n", why);
+}
+
+// A leading -v or --explain; the paths follow it.
+bool explainflag(int &argc, char **&argv) {
+    if (argc < 2 || (std::strcmp(argv[1], "-v") != 0 && std::strcmp(argv[1], "--explain") != 0)) return false;
+    --argc;
+    ++argv;
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    int status = checkargs(argc, argv, 3, usage, 2);
+    explaining = explainflag(argc, argv);
+    int status = checkargs(argc, argv, 3, usage, 2, stderr, brief);
     if (status >= 0) return status;
     outcome o;
     // Jury files first: the answer is not read when either of them fails.

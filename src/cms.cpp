@@ -12,13 +12,14 @@ const char usage[] =
     "ANSWERFILE holds a jury answer, judged first by the same rules, then optionally the\n"
     "thresholds M1 M2 M3; else they are K, 2K and 3K from the jury answer's K steps.\n"
     "Prints the outcome, score / 10 from 0.0 to 1.0, on standard output and the verdict\n"
-    "line on standard error. Exit status 1, with the message on standard error, when the\n"
+    "line on standard error, with why an answer is rejected after it. Exit status 1, with the message on standard error, when the\n"
     "jury's files are broken, so that the evaluation fails instead of scoring 0.\n";
 
 // Every outcome leaves through here.
 int report(const outcome &o) {
-    char line[verdictmax];
-    verdictline(o, line, sizeof line);
+    // CMS shows the first line of standard error: the verdict, and why.
+    char line[messagemax];
+    messageline(o, line, sizeof line);
     if (juryfault(o)) {
         std::fprintf(stderr, "%s\n", line);
         return 1;
@@ -33,6 +34,7 @@ int report(const outcome &o) {
 int main(int argc, char **argv) {
     int status = checkargs(argc, argv, 3, usage, 2);
     if (status >= 0) return status;
+    explaining = true;
     outcome o;
     // CMS passes the input, the correct output and the contestant's output.
     if (readin(argv[1], o) && readanswer(argv[2], o)) processout(argv[3], o);

@@ -12,8 +12,9 @@ const char usage[] =
     "A DMOJ bridged checker of type coci. ANSWERFILE holds a jury answer, judged first by\n"
     "the same rules, then optionally the thresholds M1 M2 M3; else they are K, 2K and 3K\n"
     "from the jury answer's K steps. The verdict line goes to standard output, which DMOJ\n"
-    "shows as feedback. Exit status 0: accepted, score 10; 7: accepted, score 5, 3 or 1,\n"
-    "with \"partial S/10\" on standard error; 1: rejected; 2: no output file; 3: the jury's\n"
+    "shows as feedback, and for a rejected answer a line after it that says why.\n"
+    "Exit status 0: accepted, score 10; 7: accepted, score 5, 3 or 1, with\n"
+    "\"partial S/10\" on standard error; 1: rejected; 2: no output file; 3: the jury's\n"
     "files or the command line are at fault, the message on standard output.\n";
 
 // The exit codes DMOJ's coci and testlib modules read.
@@ -23,9 +24,12 @@ const int accepted = 0, rejected = 1, nooutput = 2, internal = 3, partial = 7;
 // feedback, and as the message of an internal error; it reads standard
 // error only for the points of a partial answer.
 int report(const outcome &o) {
-    char line[verdictmax];
+    char line[verdictmax], why[detailmax];
     verdictline(o, line, sizeof line);
+    detailline(o, why, sizeof why);
+    // The verdict line first and whole, then the reason for a rejection.
     std::printf("%s\n", line);
+    if (why[0] != '\0') std::printf("%s\n", why);
     if (juryfault(o)) return internal;
     if (o.kind == o_nooutput) return nooutput;
     if (o.kind != o_right) return rejected;
@@ -41,6 +45,7 @@ int main(int argc, char **argv) {
     // names it, on standard output, which DMOJ shows for one.
     int status = checkargs(argc, argv, 3, usage, internal, stdout);
     if (status >= 0) return status;
+    explaining = true;
     outcome o;
     // DMOJ passes the input, the contestant's output and the test's answer file.
     if (readin(argv[1], o) && readanswer(argv[3], o)) processout(argv[2], o);

@@ -19,7 +19,8 @@ const char usage[] =
     "K, 2K and 3K from the jury answer's K steps. The flag thresholds overrides both.\n"
     "Exit status 42: accepted, its score (10, 5, 3 or 1) in FEEDBACK_DIR/score.txt;\n"
     "43: rejected; 1: judge error (the jury's files, a flag, the feedback directory).\n"
-    "The verdict line goes to FEEDBACK_DIR/judgemessage.txt.\n";
+    "The verdict line goes to FEEDBACK_DIR/judgemessage.txt, and for a rejected answer\n"
+    "a line after it that says why.\n";
 
 // The format's exit codes; any other status is a judge error.
 const int accepted = 42, rejected = 43, judgeerror = 1;
@@ -45,10 +46,14 @@ int judgefault(const char *dir, const std::string &why) {
 // Every judged outcome leaves through here. Standard output stays untouched:
 // in interactive use it would reach the submission.
 int report(const outcome &o, const char *dir) {
-    char line[verdictmax];
+    char line[verdictmax], why[detailmax];
     verdictline(o, line, sizeof line);
-    if (juryfault(o)) return judgefault(dir, line);
-    bool written = writefeedback(dir, "judgemessage.txt", std::string(line) + "\n");
+    detailline(o, why, sizeof why);
+    // The verdict line first and whole, then the reason for a rejection.
+    std::string message = line;
+    if (why[0] != '\0') message += std::string("\n") + why;
+    if (juryfault(o)) return judgefault(dir, message);
+    bool written = writefeedback(dir, "judgemessage.txt", message + "\n");
     if (o.kind == o_right) written = written && writefeedback(dir, "score.txt", std::to_string(o.score) + "\n");
     if (!written) return judgefault(nullptr, std::string("checker-icpc: cannot write to the feedback directory ") + dir);
     return o.kind == o_right ? accepted : rejected;
@@ -84,6 +89,7 @@ void judgeinput(outcome &o) {
 int main(int argc, char **argv) {
     int status = checkargs(argc, argv, 3, usage, 2);
     if (status >= 0) return status;
+    explaining = true;
     const char *dir = argv[3];
     // An empty path would put the feedback files in the root directory.
     if (*dir == '\0') return judgefault(nullptr, "checker-icpc: the feedback directory is an empty path");

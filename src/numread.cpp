@@ -23,6 +23,33 @@ const size_t tail = 9;
 
 inline void marksentinel(numin &f) { std::memset(f.end, 0, tail); }
 
+// Takes the len bytes at s, which stand at offset at of the stream, into t.
+void pass(numtrail &t, const unsigned char *s, size_t len, unsigned long long at) {
+    if (len == 0) return;
+    const unsigned char *const e = s + len;
+    for (const unsigned char *q = s; (q = static_cast<const unsigned char *>(std::memchr(q, '\n', e - q))) != nullptr; ++q) {
+        ++t.lines;
+        t.linestart = at + static_cast<unsigned long long>(q - s) + 1;
+    }
+    // Where bytes of no digit end them, a number from here on would start
+    // after them, or at a sign that ends them; digits all through go on
+    // with a number from before.
+    size_t k = len;
+    while (k > 0 && isdig(s[k - 1])) --k;
+    if (k > 0) t.numstart = at + k - (s[k - 1] == '+' || s[k - 1] == '-' ? 1 : 0);
+    const unsigned room = sizeof t.tail;
+    if (len >= room) {
+        std::memcpy(t.tail, e - room, room);
+        t.taillen = room;
+    } else {
+        unsigned keep = t.taillen < room - len ? t.taillen : static_cast<unsigned>(room - len);
+        std::memmove(t.tail, t.tail + t.taillen - keep, keep);
+        std::memcpy(t.tail + keep, s, len);
+        t.taillen = keep + static_cast<unsigned>(len);
+    }
+    t.tailat = at + len - t.taillen;
+}
+
 void setup(numin &f, int fd, bool own, size_t cap) {
     f.fd = fd;
     f.own = own;
@@ -30,6 +57,9 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     f.failed = false;
     f.cap = cap;
     f.file = nullptr;
+    f.base = 0;
+    f.counting = false;
+    f.before = numtrail{};
     f.starts = 0;
     f.block = nullptr;
     // Room past the sentinel for one 8-byte load at any position up to it.
@@ -44,6 +74,9 @@ void setup(numin &f, int fd, bool own, size_t cap) {
 // Replaces the buffer's content with the next block of the file: returns the
 // number of bytes, 0 at the end of the file, -1 on a read error.
 long fill(numin &f) {
+    // What follows starts past the bytes used up.
+    if (f.counting) pass(f.before, f.buf, static_cast<size_t>(f.end - f.buf), f.base);
+    f.base += static_cast<unsigned long long>(f.end - f.buf);
     long got = sysio::readsome(f.fd, f.buf, f.cap);
     f.cur = f.buf;
     f.end = f.buf + (got > 0 ? got : 0);
@@ -300,6 +333,73 @@ int getbyte(numin &f) {
 }
 
 bool readfailed(const numin &f) { return f.failed; }
+
+void trackplaces(numin &f) {
+    if (f.fd >= 0 && !sysio::isregular(f.fd)) f.counting = true;
+}
+
+namespace {
+
+// The bytes before buf[0] read again from the file's start, where it is a
+// regular file. False when it cannot be read so.
+bool passagain(const numin &f, numtrail &t) {
+    if (f.fd < 0 || !sysio::isregular(f.fd)) return false;
+    unsigned char *chunk = static_cast<unsigned char *>(std::malloc(readbuffer));
+    bool ok = chunk != nullptr;
+    for (unsigned long long at = 0; ok && at < f.base;) {
+        size_t want = f.base - at < readbuffer ? static_cast<size_t>(f.base - at) : readbuffer;
+        long got = sysio::readat(f.fd, chunk, want, at);
+        ok = got > 0;
+        if (ok) pass(t, chunk, static_cast<size_t>(got), at);
+        at += static_cast<unsigned long long>(got > 0 ? got : 0);
+    }
+    std::free(chunk);
+    return ok;
+}
+
+}  // namespace
+
+void locate(numin &f, bool number, numspot &s) {
+    s = numspot{};
+    numtrail t{};
+    bool known = true;
+    if (f.counting) t = f.before;
+    else if (f.base > 0) known = passagain(f, t);
+    pass(t, f.buf, static_cast<size_t>(f.cur - f.buf), f.base);
+    const unsigned long long at = f.base + static_cast<unsigned long long>(f.cur - f.buf);
+    // The tail ends where the stream stands: a number just read ends there,
+    // and a sign a failed read took is its last byte.
+    const bool sign = t.taillen > 0 && (t.tail[t.taillen - 1] == '+' || t.tail[t.taillen - 1] == '-');
+    const unsigned long long from = number ? t.numstart : at - (sign ? 1 : 0);
+    if (known) {
+        s.line = t.lines + 1;
+        s.column = from - t.linestart + 1;
+    }
+    if (number) {
+        // A number is shown from its start where that is still in the
+        // buffer or the tail; a long one whose start has gone is told by its
+        // length alone.
+        s.length = at - from;
+        if (from >= f.base) {
+            s.shown = static_cast<unsigned>(s.length < spottext ? s.length : spottext);
+            std::memcpy(s.text, f.buf + (from - f.base), s.shown);
+        } else if (s.length <= t.taillen) {
+            s.shown = static_cast<unsigned>(s.length < spottext ? s.length : spottext);
+            std::memcpy(s.text, t.tail + t.taillen - s.length, s.shown);
+        }
+        s.cut = s.shown < s.length;
+        return;
+    }
+    if (sign) s.text[s.shown++] = t.tail[t.taillen - 1];
+    const unsigned char *q = f.cur;
+    for (; q != f.end && !isws(*q) && s.shown < spottext; ++q) s.text[s.shown++] = *q;
+    // Beyond what is shown the token may go on, and past the buffer's end
+    // too unless that is where the file ends.
+    const unsigned long long size = f.fd >= 0 ? sysio::filesize(f.fd) : f.base + (f.end - f.buf);
+    const bool more = !f.eof && f.base + static_cast<unsigned long long>(f.end - f.buf) < size;
+    s.cut = (q != f.end && !isws(*q)) || (q == f.end && more);
+    s.length = s.shown;
+}
 
 void closenums(numin &f) {
     if (f.own && f.fd >= 0) sysio::closefd(f.fd);

@@ -19,6 +19,17 @@
 // faster than with 256 KiB, and memory stays at the tables plus well under 1 MiB.
 inline constexpr size_t readbuffer = 64 * 1024;
 
+// What the bytes of a stream up to some place say of it, for messages that
+// name a line and a column.
+struct numtrail {
+    unsigned long long lines;      // line breaks
+    unsigned long long linestart;  // offset of the byte after the last one
+    unsigned long long numstart;   // where a number that runs up to the place starts
+    unsigned long long tailat;     // offset of tail[0]
+    unsigned taillen;
+    unsigned char tail[32];        // the last bytes
+};
+
 // One input file read as a sequence of "%d" numbers. The fields belong to the
 // reader; callers only pass the stream to the functions below.
 struct numin {
@@ -37,6 +48,9 @@ struct numin {
     bool valued;         // value has been worked out for the block:
     unsigned short value[64];  // value[i] for the short number whose last digit is at block + i
     void *file;          // the FILE of the stdio build
+    unsigned long long base;  // the file's offset of buf[0]
+    bool counting;       // before is kept up to date as buffers are used up
+    numtrail before;     // of the bytes before buf[0], where counting
 };
 
 // Opens a file for reading. False when it cannot be opened or read (a
@@ -67,6 +81,30 @@ inline int readnum(numin &f, int &v);
 // 0 for one that could not be read, and *unread, where given, says which.
 // Nothing past that value is consumed.
 int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread = nullptr);
+
+// Where a fault stands in a stream, for messages, found only once it is
+// asked for: the line and column of its first byte, from 1 (0 when the
+// stream cannot tell), and its first bytes as written.
+inline constexpr unsigned spottext = 24;
+struct numspot {
+    unsigned long long line, column;
+    unsigned long long length;  // of a number, all its bytes; of a token, those shown
+    unsigned char text[spottext];
+    unsigned shown;
+    bool cut;  // the text goes on past what is shown
+};
+
+// The place of the number the stream has just read (number true), or of
+// what stands where a number could not be read, with a sign the failed read
+// took. The lines before it are counted by reading the file again from its
+// start, up to where the stream stands and no further, where it is a
+// regular file; else from what trackplaces kept. The text is taken from
+// what has been read: a token is not followed past the buffer.
+void locate(numin &f, bool number, numspot &s);
+
+// For a stream that cannot be read again (a pipe, a terminal, a device):
+// count its lines as its buffers are used up, so that locate can tell.
+void trackplaces(numin &f);
 
 // Takes the next byte as fgetc does: the byte, or EOF at the end.
 int getbyte(numin &f);

@@ -61,6 +61,11 @@ int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
 
 int getbyte(numin &f) { return std::fgetc(fileof(f)); }
 
+// The C library keeps no account of places: faults are told without them.
+void locate(numin &, bool, numspot &s) { s = numspot{}; }
+
+void trackplaces(numin &) {}
+
 bool readfailed(const numin &f) { return std::ferror(static_cast<FILE *>(f.file)) != 0; }
 
 void closenums(numin &f) {

@@ -237,3 +237,17 @@ bool inorder() {
         if (p[k] != k) return false;
     return true;
 }
+
+int misplaced(int *slot, int *holds, int most) {
+    writeback();
+    int count = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (p[k] == k) continue;
+        if (count < most) {
+            slot[count] = k;
+            holds[count] = p[k];
+        }
+        ++count;
+    }
+    return count;
+}

@@ -50,3 +50,7 @@ bool makespares(int count);
 
 // True when slot k holds k for every k in 1..n.
 bool inorder();
+
+// How many slots do not hold their own number; the first most of them,
+// in slot order, go to slot[] with what each holds in holds[].
+int misplaced(int *slot, int *holds, int most);

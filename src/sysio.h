@@ -55,6 +55,47 @@ inline long readsome(int fd, void *buf, size_t size) {
 #endif
 }
 
+// Reads up to size bytes from offset at, without moving the descriptor's
+// place: how many it read, 0 at the end of the file, -1 on an error.
+inline long readat(int fd, void *buf, size_t size, unsigned long long at) {
+#ifdef _WIN32
+    long long was = _lseeki64(fd, 0, SEEK_CUR);
+    if (was < 0 || _lseeki64(fd, static_cast<long long>(at), SEEK_SET) < 0) return -1;
+    long got = _read(fd, buf, static_cast<unsigned>(size));
+    _lseeki64(fd, was, SEEK_SET);
+    return got;
+#else
+    ssize_t got;
+    do got = pread(fd, buf, size, static_cast<off_t>(at));
+    while (got < 0 && errno == EINTR);
+    return static_cast<long>(got);
+#endif
+}
+
+// True for a regular file, which can be read again from any offset; a
+// pipe, a terminal or a device cannot.
+inline bool isregular(int fd) {
+#ifdef _WIN32
+    struct _stat64 st;
+    return _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
+#else
+    struct stat st;
+    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+#endif
+}
+
+// The size of a regular file; for anything else, as much as can ever be read.
+inline unsigned long long filesize(int fd) {
+#ifdef _WIN32
+    struct _stat64 st;
+    bool regular = _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
+#else
+    struct stat st;
+    bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+#endif
+    return regular ? static_cast<unsigned long long>(st.st_size) : ~0ULL;
+}
+
 // Writes all of data; false when it cannot.
 inline bool writeall(int fd, const char *data, size_t size) {
     while (size > 0) {

@@ -75,8 +75,9 @@ int report(const outcome &o, const call &c) {
     // A missing file is told as testlib tells it, with the path.
     if (o.kind == o_nooutput) return quit(wrongformat, std::string("Output file not found: \"") + c.output + "\"", c);
     if (o.kind == o_noanswer) return quit(fail, std::string("Answer file not found: \"") + c.answer + "\"", c);
-    char line[verdictmax];
-    verdictline(o, line, sizeof line);
+    // testlib's message is one line: the verdict, and why.
+    char line[messagemax];
+    messageline(o, line, sizeof line);
     if (juryfault(o)) return quit(fail, line, c);
     if (o.kind != o_right) return quit(wronganswer, line, c);
     if (o.score == 10) return quit(ok, line, c);
@@ -117,6 +118,7 @@ std::string readcall(int argc, char **argv, call &c) {
 int main(int argc, char **argv) {
     int status = checkargs(argc, argv, 0, usage, fail.status);
     if (status >= 0) return status;
+    explaining = true;
     call c{};
     std::string bad = readcall(argc, argv, c);
     if (!bad.empty()) return quit(fail, bad, call{});

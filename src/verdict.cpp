@@ -1,7 +1,9 @@
 // The verdict lines of every outcome, in one table.
 #include "verdict.h"
 
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -59,6 +61,91 @@ void verdictline(const outcome &o, char *buf, size_t size) {
     case o_badtail: std::snprintf(buf, size, "the steps may be followed by three thresholds and nothing else."); break;
     case o_noinput: std::snprintf(buf, size, "The answer on standard input cannot be read."); break;
     }
+}
+
+namespace {
+
+// Appends to buf, as snprintf would write at its end.
+void add(char *buf, size_t size, const char *format, ...) {
+    size_t used = std::strlen(buf);
+    if (used + 1 >= size) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf + used, size - used, format, args);
+    va_end(args);
+}
+
+// A number or token as written, in quotes where it is no number: bytes
+// that do not print, quotes and backslashes escaped, and cut with "...".
+void addtext(char *buf, size_t size, const detail &d, bool quoted) {
+    if (quoted) add(buf, size, "\"");
+    for (unsigned i = 0; i < d.textlen; ++i) {
+        unsigned char c = static_cast<unsigned char>(d.text[i]);
+        if (c == '"' || c == '\\') add(buf, size, "\\%c", c);
+        else if (c >= 32 && c < 127) add(buf, size, "%c", c);
+        else add(buf, size, "\\x%02x", c);
+    }
+    if (d.cut) add(buf, size, "...");
+    if (quoted) add(buf, size, "\"");
+}
+
+void addplace(char *buf, size_t size, const detail &d) {
+    if (d.line != 0) add(buf, size, " (line %llu, column %llu)", d.line, d.column);
+}
+
+void addnumber(char *buf, size_t size, const detail &d) {
+    if (d.textlen == 0 && d.length > 0) add(buf, size, "a number of %llu digits", d.length);
+    else addtext(buf, size, d, false);
+}
+
+}  // namespace
+
+void detailline(const outcome &o, char *buf, size_t size) {
+    const detail &d = o.why;
+    if (size == 0) return;
+    buf[0] = '\0';
+    if (d.kind == d_none) return;
+    if (o.jury) add(buf, size, "jury answer: ");
+    switch (d.kind) {
+    case d_none: break;
+    case d_range:
+        add(buf, size, "step %d is ", d.step);
+        addnumber(buf, size, d);
+        addplace(buf, size, d);
+        if (d.cycles > 0) add(buf, size, ", but the cycles are numbered 1..%d.", d.cycles);
+        else add(buf, size, ", but there are no cycles.");
+        break;
+    case d_notnumber:
+        add(buf, size, "step %d is ", d.step);
+        addtext(buf, size, d, true);
+        addplace(buf, size, d);
+        add(buf, size, ", which is not a number.");
+        break;
+    case d_ended:
+        if (d.step == 1) add(buf, size, "the file ends before its first step; the count is %d.", d.count);
+        else add(buf, size, "the file ends after %d of its %d steps.", d.step - 1, d.count);
+        break;
+    case d_count:
+        add(buf, size, "the step count is ");
+        addnumber(buf, size, d);
+        addplace(buf, size, d);
+        add(buf, size, "; at most %d steps are allowed.", d.count);
+        break;
+    case d_order:
+        add(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
+        add(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
+        for (int k = 0; k < d.misplaced && k < misplacedshown; ++k)
+            add(buf, size, "%sslot %d holds %d", k > 0 ? ", " : "", d.slot[k], d.holds[k]);
+        add(buf, size, d.misplaced > misplacedshown ? ", ..." : ".");
+        break;
+    }
+}
+
+void messageline(const outcome &o, char *buf, size_t size) {
+    char why[detailmax];
+    verdictline(o, buf, size);
+    detailline(o, why, sizeof why);
+    if (why[0] != '\0') add(buf, size, "; %s", why);
 }
 
 void reporttext(const outcome &o, char *buf, size_t size) {

@@ -8,7 +8,7 @@
 enum outcomekind {
     o_right,      // a: step count
     o_wrong,      // all steps replayed, arrangement not in order
-    o_wrongat,    // a: 1-based step position, b: its value
+    o_wrongat,    // a: 1-based step position, b: its value, c: 1 where no number could be read
     o_toomany,    // a: step count
     o_nooutput,   // the output file cannot be opened or read
     o_notask,     // the task data file cannot be opened or read
@@ -26,12 +26,39 @@ enum taskfault {
     f_lenend, f_lenlow, f_slotend, f_slotrange, f_nomem,
 };
 
+// Why an answer was rejected, worked out only after the verdict.
+enum detailkind {
+    d_none,
+    d_range,      // a step's number names no cycle
+    d_notnumber,  // a step is no number
+    d_ended,      // the file ends before the step
+    d_count,      // the step count is above the limit
+    d_order,      // the slots are not in order after the steps
+};
+
+inline constexpr int misplacedshown = 4;  // slots listed, at most, of those out of order
+
+struct detail {
+    detailkind kind;
+    int step;                // d_range, d_notnumber, d_ended: the step, from 1
+    int count;               // d_ended: the step count
+    int cycles;              // m, for the range the step misses
+    unsigned long long line, column;  // of the number or token; 0 when not known
+    unsigned long long length;        // of a number too long to show
+    char text[32];           // the number or token as written, raw bytes
+    unsigned textlen;
+    bool cut;                // it goes on past text
+    int misplaced, slots;    // d_order: slots out of order, of slots in all
+    int slot[misplacedshown], holds[misplacedshown];  // the first of them, and what each holds
+};
+
 struct outcome {
     outcomekind kind;
     taskfault fault;
     int a, b, c;
     int score;  // 0 unless kind is o_right
     bool jury;  // the verdict is the jury answer's: a fault of the jury's, its line marked so
+    detail why;  // kind d_none unless the judging pass was asked to explain a rejection
 };
 
 // True when the jury's files are at fault rather than the solver's answer.
@@ -46,6 +73,20 @@ void faulttext(const outcome &o, char *buf, size_t size);
 
 // Largest verdict line plus its terminator.
 inline constexpr size_t verdictmax = 160;
+
+// The line that says why an answer was rejected, without its line break,
+// marked as the jury answer's where the verdict is; empty where the
+// outcome has no detail.
+void detailline(const outcome &o, char *buf, size_t size);
+
+// Largest detail line plus its terminator.
+inline constexpr size_t detailmax = 320;
+
+// The verdict line and its detail as one line, "verdict; detail", for the
+// judges that show a single line; the verdict line alone without detail.
+void messageline(const outcome &o, char *buf, size_t size);
+
+inline constexpr size_t messagemax = verdictmax + 2 + detailmax;
 
 // The native two-line report, the verdict line and then the score line, each
 // ending in a line break, into buf (always terminated).

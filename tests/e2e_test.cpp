@@ -261,7 +261,10 @@ TEST(OutputFile, EmptyDirectoryOrUnreadable) {
 }
 
 TEST(CommandLine, UsageAndArguments) {
-    const std::string usage = "usage: checker TASKFILE OUTPUTFILE PARAMFILE\n";
+    const std::string usage = "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE  (checker --help tells more)\n";
+    const std::string help = runprog({checker, "--help"}).out;
+    const std::string first = "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE\n";
+    EXPECT_EQ(help.compare(0, first.size(), first), 0) << help;
     std::string t = putfile("t", example), o = putfile("o", "2\n1 1\n"), p = putfile("p", params);
     struct {
         const char *what;
@@ -271,8 +274,10 @@ TEST(CommandLine, UsageAndArguments) {
     } cases[] = {
         {"no arguments", {}, "", usage, 2},
         {"two arguments", {t, o}, "", usage, 2},
-        {"-h", {"-h"}, usage, "", 0},
-        {"--help", {"--help"}, usage, "", 0},
+        {"-h", {"-h"}, help, "", 0},
+        {"--help", {"--help"}, help, "", 0},
+        {"-v and two arguments", {"-v", t, o}, "", usage, 2},
+        {"-v alone", {"-v"}, "", usage, 2},
         {"further arguments ignored", {t, o, p, "extra"}, "Right. (Steps = 2)\n10\n", "", 0},
         {"the second path is the output file", {t, p, o}, "Wrong at step 1. (4)\n0\n", "", 0},
     };

@@ -1,7 +1,10 @@
 // End-to-end tests of the judge front ends and the task validator: exit status, feedback files and messages for every outcome.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -24,12 +27,20 @@ const std::string still = "1 1\n1\n1 1\n";
 const std::string badtask = "3 1\n1 2 2\n1 1\n";
 const std::string tailfault = "jury answer: the steps may be followed by three thresholds and nothing else.";
 
-// One cycle of 33 slots, long enough to turn as a ring; one step sorts it.
-std::string ringtask() {
-    std::string list = "33", cycle = "33";
-    for (int x = 1; x <= 32; ++x) list += " " + std::to_string(x);
-    for (int x = 1; x <= 33; ++x) cycle += " " + std::to_string(x);
-    return "33 1\n" + list + "\n" + cycle + "\n";
+// One cycle of all n slots, which turns as a ring; one step sorts it.
+std::string ringof(int n) {
+    std::string list = std::to_string(n), cycle = std::to_string(n);
+    for (int x = 1; x < n; ++x) list += " " + std::to_string(x);
+    for (int x = 1; x <= n; ++x) cycle += " " + std::to_string(x);
+    return std::to_string(n) + " 1\n" + list + "\n" + cycle + "\n";
+}
+std::string ringtask() { return ringof(33); }
+std::string bigring() { return ringof(1000); }
+
+std::string repeated(const std::string &part, int k) {
+    std::string s;
+    for (int i = 0; i < k; ++i) s += part;
+    return s;
 }
 
 // An answer of k steps along cycle 1 of still.
@@ -48,7 +59,17 @@ struct judged {
     whose kind;
     std::string line;  // the verdict line
     int score;         // for accepted answers
+    std::string why = "";  // the line that says why an answer is rejected
 };
+
+// The line that says why, as the judges that show one line give it after the verdict.
+std::string oneline(const judged &r) { return r.why.empty() ? r.line : r.line + "; " + r.why; }
+
+// The verdict line, then the line that says why, as the judges that show lines give them.
+std::string twolines(const judged &r) { return r.line + "\n" + (r.why.empty() ? "" : r.why + "\n"); }
+
+const std::string unsorted = "2 of 3 slots do not hold their own number: slot 2 holds 3, slot 3 holds 2.";
+const std::string toomany = "the step count is 1000001 (line 1, column 1); at most 1000000 steps are allowed.";
 
 // The answer file holds a jury answer, judged first by the same rules, and
 // optionally the thresholds; without them they are K, 2K and 3K from the
@@ -73,18 +94,25 @@ const std::vector<judged> answers = {
     {"past three times as long", {still, many(15001), many(5000)}, accepted, "Right. (Steps = 15001)", 1},
     // the team's answer starts from the arrangement as loaded, not where the jury's left it
     {"a ring puzzle, as long as the jury answer", {ringtask(), "1\n1\n", "1\n1\n"}, accepted, "Right. (Steps = 1)", 10},
-    {"a ring puzzle, no step taken", {ringtask(), "0\n", "1\n1\n"}, rejected, "Wrong", 0},
+    {"a ring puzzle, no step taken", {ringtask(), "0\n", "1\n1\n"}, rejected, "Wrong", 0,
+     "33 of 33 slots do not hold their own number, among them slot 1 holds 2, slot 2 holds 3, slot 3 holds 4, "
+     "slot 4 holds 5, ..."},
     // the team's faults
-    {"team answer not in order", {example, "1\n2\n", "2 1 1"}, rejected, "Wrong", 0},
-    {"team step names no cycle", {example, "2\n1 3\n", "2 1 1"}, rejected, "Wrong at step 2. (3)", 0},
-    {"team takes too many steps", {example, "1000001\n", "2 1 1"}, rejected, "Too many steps. (Steps = 1000001)", 0},
+    {"team answer not in order", {example, "1\n2\n", "2 1 1"}, rejected, "Wrong", 0, unsorted},
+    {"team step names no cycle", {example, "2\n1 3\n", "2 1 1"}, rejected, "Wrong at step 2. (3)", 0,
+     "step 2 is 3 (line 2, column 3), but the cycles are numbered 1..2."},
+    {"team takes too many steps", {example, "1000001\n", "2 1 1"}, rejected, "Too many steps. (Steps = 1000001)", 0,
+     toomany},
     {"team output missing", {example, none, "2 1 1"}, nooutput, "Output file not found.", 0},
     // the jury's faults
-    {"jury answer not in order", {example, "2\n1 1\n", "1\n2\n"}, juryfault, "jury answer: Wrong", 0},
-    {"jury answer names no cycle", {example, "2\n1 1\n", "2\n1 3\n"}, juryfault, "jury answer: Wrong at step 2. (3)", 0},
-    {"jury answer short of a step", {example, "2\n1 1\n", "3\n1 1\n"}, juryfault, "jury answer: Wrong at step 3. (0)", 0},
+    {"jury answer not in order", {example, "2\n1 1\n", "1\n2\n"}, juryfault, "jury answer: Wrong", 0,
+     "jury answer: " + unsorted},
+    {"jury answer names no cycle", {example, "2\n1 1\n", "2\n1 3\n"}, juryfault, "jury answer: Wrong at step 2. (3)", 0,
+     "jury answer: step 2 is 3 (line 2, column 3), but the cycles are numbered 1..2."},
+    {"jury answer short of a step", {example, "2\n1 1\n", "3\n1 1\n"}, juryfault, "jury answer: Wrong at step 3. (0)", 0,
+     "jury answer: the file ends after 2 of its 3 steps."},
     {"jury answer of too many steps", {example, "2\n1 1\n", "1000001\n"}, juryfault,
-     "jury answer: Too many steps. (Steps = 1000001)", 0},
+     "jury answer: Too many steps. (Steps = 1000001)", 0, "jury answer: " + toomany},
     {"one number after the jury's steps", {example, "2\n1 1\n", "2\n1 1\n5\n"}, juryfault, tailfault, 0},
     {"two numbers after them", {example, "2\n1 1\n", "2\n1 1\n5 6\n"}, juryfault, tailfault, 0},
     {"four numbers after them", {example, "2\n1 1\n", "2\n1 1\n1 2 3 4\n"}, juryfault, tailfault, 0},
@@ -95,6 +123,41 @@ const std::vector<judged> answers = {
     {"task data invalid", {badtask, "0\n", "0\n"}, juryfault, "Invalid task data: list numbers 2 and 3 are both 2.", 0},
     {"task data checked before the jury answer", {badtask, "0\n", "1\n2\n"}, juryfault,
      "Invalid task data: list numbers 2 and 3 are both 2.", 0},
+    // why an answer is rejected: the step's place and what stands there, or the slots out of order
+    {"a negative step", {example, "2 1 -5", "2 1 1"}, rejected, "Wrong at step 2. (-5)", 0,
+     "step 2 is -5 (line 1, column 5), but the cycles are numbered 1..2."},
+    {"a step that is no number", {example, "2\n1 x\n", "2 1 1"}, rejected, "Wrong at step 2. (0)", 0,
+     "step 2 is \"x\" (line 2, column 3), which is not a number."},
+    {"a long token, cut", {example, "2\n1 " + std::string(1000, 'y') + "\n", "2 1 1"}, rejected, "Wrong at step 2. (0)", 0,
+     "step 2 is \"yyyyyyyyyyyyyyyyyyyyyyyy...\" (line 2, column 3), which is not a number."},
+    {"a token of 200,000 bytes, across buffers", {example, "1\n" + std::string(200000, 'z'), "2 1 1"}, rejected,
+     "Wrong at step 1. (0)", 0, "step 1 is \"zzzzzzzzzzzzzzzzzzzzzzzz...\" (line 2, column 1), which is not a number."},
+    {"bytes that do not print, escaped", {example, "1\n\x01\xff\"\\ 1\n", "2 1 1"}, rejected, "Wrong at step 1. (0)", 0,
+     "step 1 is \"\\x01\\xff\\\"\\\\\" (line 2, column 1), which is not a number."},
+    {"a sign alone", {example, "2 1 - 1", "2 1 1"}, rejected, "Wrong at step 2. (0)", 0,
+     "step 2 is \"-\" (line 1, column 5), which is not a number."},
+    {"a number of 30 digits, its start shown", {example, "2 1 " + std::string(30, '9'), "2 1 1"}, rejected,
+     "Wrong at step 2. (2147483647)", 0,
+     "step 2 is 999999999999999999999999... (line 1, column 5), but the cycles are numbered 1..2."},
+    {"a number of 200,000 digits, told by its length", {example, "1\n" + std::string(200000, '7'), "2 1 1"}, rejected,
+     "Wrong at step 1. (2147483647)", 0, "step 1 is a number of 200000 digits (line 2, column 1), but the cycles are numbered 1..2."},
+    {"the file ends before the first step", {example, "2\n", "2 1 1"}, rejected, "Wrong at step 1. (0)", 0,
+     "the file ends before its first step; the count is 2."},
+    {"CRLF line ends", {example, "2\r\n1\r\n3\r\n", "2 1 1"}, rejected, "Wrong at step 2. (3)", 0,
+     "step 2 is 3 (line 3, column 1), but the cycles are numbered 1..2."},
+    // "040000" and 32764 steps of "1\n" fill 65535 bytes: the step after them crosses the buffer's end
+    {"a step across the end of a 64 KiB buffer", {example, "040000\n" + repeated("1\n", 32764) + "12\n", "2 1 1"}, rejected,
+     "Wrong at step 32765. (12)", 0, "step 32765 is 12 (line 32766, column 1), but the cycles are numbered 1..2."},
+    {"a step that starts the next buffer", {example, "040000\n" + repeated("1\n", 32764) + " 12\n", "2 1 1"}, rejected,
+     "Wrong at step 32765. (12)", 0, "step 32765 is 12 (line 32766, column 2), but the cycles are numbered 1..2."},
+    {"a step count above the limit, as written, after blank lines", {example, " \n\n  4294967297\n", "2 1 1"}, rejected,
+     "Too many steps. (Steps = 2147483647)", 0,
+     "the step count is 4294967297 (line 3, column 3); at most 1000000 steps are allowed."},
+    {"a thousand slots out of order", {bigring(), "0\n", "1\n1\n"}, rejected, "Wrong", 0,
+     "1000 of 1000 slots do not hold their own number, among them slot 1 holds 2, slot 2 holds 3, slot 3 holds 4, "
+     "slot 4 holds 5, ..."},
+    {"a jury answer's step that is no number", {example, "2 1 1", "2\n1 x\n"}, juryfault, "jury answer: Wrong at step 2. (0)", 0,
+     "jury answer: step 2 is \"x\" (line 2, column 3), which is not a number."},
 };
 
 std::string slurp(const std::string &path) {
@@ -142,8 +205,8 @@ TEST(Icpc, JuryAnswersAndVerdicts) {
     for (const judged &r : answers) {
         if (r.kind == nooutput) continue;  // the answer comes on standard input
         icpcrun want = {42, r.line + "\n", std::to_string(r.score) + "\n", ""};
-        if (r.kind == rejected) want = {43, r.line + "\n", none, ""};
-        if (r.kind == juryfault || r.kind == noanswer) want = {1, r.line + "\n", none, r.line + "\n"};
+        if (r.kind == rejected) want = {43, twolines(r), none, ""};
+        if (r.kind == juryfault || r.kind == noanswer) want = {1, twolines(r), none, twolines(r)};
         expecticpc(describe(r.what, r.c), {place("task", r.c.task), place("answer", r.c.answer)},
                    putfile("out", r.c.out), want);
     }
@@ -228,7 +291,7 @@ TEST(Cms, JuryAnswersAndVerdicts) {
         std::string what = describe(r.what, r.c);
         EXPECT_EQ(got.status, status) << what;
         EXPECT_EQ(got.out, out) << what;
-        EXPECT_EQ(got.err, r.line + "\n") << what;
+        EXPECT_EQ(got.err, oneline(r) + "\n") << what;
     }
 }
 
@@ -255,7 +318,7 @@ TEST(Dmoj, JuryAnswersAndVerdicts) {
         ran got = runprog({CHECKER_DMOJ, place("task", r.c.task), place("out", r.c.out), place("answer", r.c.answer)});
         std::string what = describe(r.what, r.c);
         EXPECT_EQ(got.status, status) << what;
-        EXPECT_EQ(got.out, r.line + "\n") << what << ": the verdict is the feedback";
+        EXPECT_EQ(got.out, twolines(r)) << what << ": the verdict is the feedback, then why";
         EXPECT_EQ(got.err, err) << what;
         // Nothing else on standard error can be taken for points.
         std::vector<std::string> want;
@@ -287,6 +350,66 @@ TEST(Dmoj, CommandLine) {
     }
 }
 
+// checker -v TASK OUTPUT PARAM: the same report on standard output, byte
+// for byte, and the line that says why on standard error.
+TEST(Explain, CheckerTellsWhyOnStandardErrorAlone) {
+    const std::string param = putfile("param", "2 4 6\n");
+    for (const judged &r : answers) {
+        if (r.kind != rejected && r.kind != accepted) continue;  // no jury answer here
+        std::string task = place("task", r.c.task), out = place("out", r.c.out), what = describe(r.what, r.c);
+        ran plain = runprog({CHECKER, task, out, param});
+        EXPECT_EQ(plain.err, "") << what;
+        for (const char *flag : {"-v", "--explain"}) {
+            ran told = runprog({CHECKER, flag, task, out, param});
+            EXPECT_EQ(told.out, plain.out) << what << ", " << flag << ": standard output as without it";
+            EXPECT_EQ(told.err, r.why.empty() ? "" : r.why + "\n") << what << ", " << flag;
+            EXPECT_EQ(told.status, 0) << what << ", " << flag;
+        }
+    }
+}
+
+// A FIFO that a child fills with content and closes, as a pipe from
+// another program would hand over an answer.
+std::string pipeof(const std::string &content, pid_t &writer) {
+    static int count = 0;
+    std::string fifo = scratch() + "/pipe" + std::to_string(count++);
+    if (mkfifo(fifo.c_str(), 0600) != 0) std::abort();
+    writer = fork();
+    if (writer < 0) std::abort();
+    if (writer == 0) {
+        int fd = open(fifo.c_str(), O_WRONLY);
+        for (size_t at = 0; fd >= 0 && at < content.size();) {
+            ssize_t put = write(fd, content.data() + at, content.size() - at);
+            if (put <= 0) _exit(1);
+            at += static_cast<size_t>(put);
+        }
+        _exit(0);
+    }
+    return fifo;
+}
+
+// An answer on a pipe cannot be read again: its lines are counted as it is
+// read, and give the same places.
+TEST(Explain, AnswersOnAPipe) {
+    if (windowsbuild()) GTEST_SKIP() << "a FIFO is a Linux file; Windows programs cannot open it";
+    const std::string param = putfile("param", "2 4 6\n");
+    for (const judged &r : answers) {
+        const std::string what = r.what;
+        if (what.find("buffer") == std::string::npos && what.find("CRLF") == std::string::npos &&
+            what.find("digits") == std::string::npos)
+            continue;
+        pid_t writer;
+        ran told = runprog({CHECKER, "-v", place("task", r.c.task), pipeof(r.c.out, writer), param});
+        waitpid(writer, nullptr, 0);
+        EXPECT_EQ(told.err, r.why + "\n") << what << ", checker -v";
+        std::string dir = feedbackdir();
+        ran icpc = runprog({CHECKER_ICPC, place("task", r.c.task), place("answer", r.c.answer), dir}, pipeof(r.c.out, writer));
+        waitpid(writer, nullptr, 0);
+        EXPECT_EQ(icpc.status, 43) << what << ", checker-icpc";
+        EXPECT_EQ(slurp(dir + "/judgemessage.txt"), twolines(r)) << what << ", checker-icpc";
+    }
+}
+
 // What checker-testlib should leave: exit status, standard error and the result file.
 struct testlibrun {
     int status;
@@ -312,6 +435,19 @@ struct testlibverdict {
     int status;
 };
 
+// A message as testlib's -appes XML holds it.
+std::string xmlescaped(const std::string &message) {
+    std::string s;
+    for (char ch : message) {
+        if (ch == '&') s += "&amp;";
+        else if (ch == '<') s += "&lt;";
+        else if (ch == '>') s += "&gt;";
+        else if (ch == '"') s += "&quot;";
+        else s += ch;
+    }
+    return s;
+}
+
 testlibverdict verdictof(const judged &r) {
     switch (r.kind) {
     case accepted: return r.score == 10 ? testlibverdict{"ok", "accepted", 0} : testlibverdict{"points", "points", 7};
@@ -332,7 +468,7 @@ TEST(Testlib, JuryAnswersAndVerdicts) {
         std::string task = place("task", r.c.task), out = place("out", r.c.out), answer = place("answer", r.c.answer);
         testlibverdict v = verdictof(r);
         // Missing files are told as testlib tells them, with the path.
-        std::string message = r.line, escaped = r.line;
+        std::string message = oneline(r), escaped = xmlescaped(message);
         if (r.kind == nooutput) {
             message = "Output file not found: \"" + out + "\"";
             escaped = "Output file not found: &quot;" + out + "&quot;";

@@ -25,9 +25,13 @@ fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 judge() {
   local input=$1 output=$2 answer=$3 value=$4 status=0
   "$work/checker" "$input" "$output" "$answer" > "$work/out" 2> "$work/err" || status=$?
-  feedback=$(cat "$work/out")
-  if [ "$(wc -l < "$work/out")" != 1 ] || [ -z "$feedback" ]; then
-    fail "$output on $input: the feedback is not one verdict line: $(head -c 200 "$work/out")"
+  feedback=$(head -n 1 "$work/out")
+  # The verdict line, and for a rejection a line that says why.
+  local lines most=1
+  lines=$(wc -l < "$work/out")
+  case $status in 1|3) most=2 ;; esac
+  if [ "$lines" -lt 1 ] || [ "$lines" -gt "$most" ] || [ -z "$feedback" ]; then
+    fail "$output on $input: the feedback is not the verdict line, and why for a rejection: $(head -c 300 "$work/out")"
   fi
   # coci.py: exit 7 takes A/B from the line ^partial ((\d+)\/(\d*[1-9]\d*))$, and
   # nothing else on standard error may look like one.

@@ -1,4 +1,4 @@
-// checker-dmoj: cyclecheck 1.1 (sources cad665f779ac) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-dmoj: cyclecheck 1.1 (sources f766830e48ac) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -22,6 +22,17 @@
 // faster than with 256 KiB, and memory stays at the tables plus well under 1 MiB.
 inline constexpr size_t readbuffer = 64 * 1024;
 
+// What the bytes of a stream up to some place say of it, for messages that
+// name a line and a column.
+struct numtrail {
+    unsigned long long lines;      // line breaks
+    unsigned long long linestart;  // offset of the byte after the last one
+    unsigned long long numstart;   // where a number that runs up to the place starts
+    unsigned long long tailat;     // offset of tail[0]
+    unsigned taillen;
+    unsigned char tail[32];        // the last bytes
+};
+
 // One input file read as a sequence of "%d" numbers. The fields belong to the
 // reader; callers only pass the stream to the functions below.
 struct numin {
@@ -40,6 +51,9 @@ struct numin {
     bool valued;         // value has been worked out for the block:
     unsigned short value[64];  // value[i] for the short number whose last digit is at block + i
     void *file;          // the FILE of the stdio build
+    unsigned long long base;  // the file's offset of buf[0]
+    bool counting;       // before is kept up to date as buffers are used up
+    numtrail before;     // of the bytes before buf[0], where counting
 };
 
 // Opens a file for reading. False when it cannot be opened or read (a
@@ -70,6 +84,30 @@ inline int readnum(numin &f, int &v);
 // 0 for one that could not be read, and *unread, where given, says which.
 // Nothing past that value is consumed.
 int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread = nullptr);
+
+// Where a fault stands in a stream, for messages, found only once it is
+// asked for: the line and column of its first byte, from 1 (0 when the
+// stream cannot tell), and its first bytes as written.
+inline constexpr unsigned spottext = 24;
+struct numspot {
+    unsigned long long line, column;
+    unsigned long long length;  // of a number, all its bytes; of a token, those shown
+    unsigned char text[spottext];
+    unsigned shown;
+    bool cut;  // the text goes on past what is shown
+};
+
+// The place of the number the stream has just read (number true), or of
+// what stands where a number could not be read, with a sign the failed read
+// took. The lines before it are counted by reading the file again from its
+// start, up to where the stream stands and no further, where it is a
+// regular file; else from what trackplaces kept. The text is taken from
+// what has been read: a token is not followed past the buffer.
+void locate(numin &f, bool number, numspot &s);
+
+// For a stream that cannot be read again (a pipe, a terminal, a device):
+// count its lines as its buffers are used up, so that locate can tell.
+void trackplaces(numin &f);
 
 // Takes the next byte as fgetc does: the byte, or EOF at the end.
 int getbyte(numin &f);
@@ -274,6 +312,47 @@ inline long readsome(int fd, void *buf, size_t size) {
 #endif
 }
 
+// Reads up to size bytes from offset at, without moving the descriptor's
+// place: how many it read, 0 at the end of the file, -1 on an error.
+inline long readat(int fd, void *buf, size_t size, unsigned long long at) {
+#ifdef _WIN32
+    long long was = _lseeki64(fd, 0, SEEK_CUR);
+    if (was < 0 || _lseeki64(fd, static_cast<long long>(at), SEEK_SET) < 0) return -1;
+    long got = _read(fd, buf, static_cast<unsigned>(size));
+    _lseeki64(fd, was, SEEK_SET);
+    return got;
+#else
+    ssize_t got;
+    do got = pread(fd, buf, size, static_cast<off_t>(at));
+    while (got < 0 && errno == EINTR);
+    return static_cast<long>(got);
+#endif
+}
+
+// True for a regular file, which can be read again from any offset; a
+// pipe, a terminal or a device cannot.
+inline bool isregular(int fd) {
+#ifdef _WIN32
+    struct _stat64 st;
+    return _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
+#else
+    struct stat st;
+    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+#endif
+}
+
+// The size of a regular file; for anything else, as much as can ever be read.
+inline unsigned long long filesize(int fd) {
+#ifdef _WIN32
+    struct _stat64 st;
+    bool regular = _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
+#else
+    struct stat st;
+    bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+#endif
+    return regular ? static_cast<unsigned long long>(st.st_size) : ~0ULL;
+}
+
 // Writes all of data; false when it cannot.
 inline bool writeall(int fd, const char *data, size_t size) {
     while (size > 0) {
@@ -352,6 +431,33 @@ const size_t tail = 9;
 
 inline void marksentinel(numin &f) { std::memset(f.end, 0, tail); }
 
+// Takes the len bytes at s, which stand at offset at of the stream, into t.
+void pass(numtrail &t, const unsigned char *s, size_t len, unsigned long long at) {
+    if (len == 0) return;
+    const unsigned char *const e = s + len;
+    for (const unsigned char *q = s; (q = static_cast<const unsigned char *>(std::memchr(q, '\n', e - q))) != nullptr; ++q) {
+        ++t.lines;
+        t.linestart = at + static_cast<unsigned long long>(q - s) + 1;
+    }
+    // Where bytes of no digit end them, a number from here on would start
+    // after them, or at a sign that ends them; digits all through go on
+    // with a number from before.
+    size_t k = len;
+    while (k > 0 && isdig(s[k - 1])) --k;
+    if (k > 0) t.numstart = at + k - (s[k - 1] == '+' || s[k - 1] == '-' ? 1 : 0);
+    const unsigned room = sizeof t.tail;
+    if (len >= room) {
+        std::memcpy(t.tail, e - room, room);
+        t.taillen = room;
+    } else {
+        unsigned keep = t.taillen < room - len ? t.taillen : static_cast<unsigned>(room - len);
+        std::memmove(t.tail, t.tail + t.taillen - keep, keep);
+        std::memcpy(t.tail + keep, s, len);
+        t.taillen = keep + static_cast<unsigned>(len);
+    }
+    t.tailat = at + len - t.taillen;
+}
+
 void setup(numin &f, int fd, bool own, size_t cap) {
     f.fd = fd;
     f.own = own;
@@ -359,6 +465,9 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     f.failed = false;
     f.cap = cap;
     f.file = nullptr;
+    f.base = 0;
+    f.counting = false;
+    f.before = numtrail{};
     f.starts = 0;
     f.block = nullptr;
     // Room past the sentinel for one 8-byte load at any position up to it.
@@ -373,6 +482,9 @@ void setup(numin &f, int fd, bool own, size_t cap) {
 // Replaces the buffer's content with the next block of the file: returns the
 // number of bytes, 0 at the end of the file, -1 on a read error.
 long fill(numin &f) {
+    // What follows starts past the bytes used up.
+    if (f.counting) pass(f.before, f.buf, static_cast<size_t>(f.end - f.buf), f.base);
+    f.base += static_cast<unsigned long long>(f.end - f.buf);
     long got = sysio::readsome(f.fd, f.buf, f.cap);
     f.cur = f.buf;
     f.end = f.buf + (got > 0 ? got : 0);
@@ -630,6 +742,73 @@ int getbyte(numin &f) {
 
 bool readfailed(const numin &f) { return f.failed; }
 
+void trackplaces(numin &f) {
+    if (f.fd >= 0 && !sysio::isregular(f.fd)) f.counting = true;
+}
+
+namespace {
+
+// The bytes before buf[0] read again from the file's start, where it is a
+// regular file. False when it cannot be read so.
+bool passagain(const numin &f, numtrail &t) {
+    if (f.fd < 0 || !sysio::isregular(f.fd)) return false;
+    unsigned char *chunk = static_cast<unsigned char *>(std::malloc(readbuffer));
+    bool ok = chunk != nullptr;
+    for (unsigned long long at = 0; ok && at < f.base;) {
+        size_t want = f.base - at < readbuffer ? static_cast<size_t>(f.base - at) : readbuffer;
+        long got = sysio::readat(f.fd, chunk, want, at);
+        ok = got > 0;
+        if (ok) pass(t, chunk, static_cast<size_t>(got), at);
+        at += static_cast<unsigned long long>(got > 0 ? got : 0);
+    }
+    std::free(chunk);
+    return ok;
+}
+
+}  // namespace
+
+void locate(numin &f, bool number, numspot &s) {
+    s = numspot{};
+    numtrail t{};
+    bool known = true;
+    if (f.counting) t = f.before;
+    else if (f.base > 0) known = passagain(f, t);
+    pass(t, f.buf, static_cast<size_t>(f.cur - f.buf), f.base);
+    const unsigned long long at = f.base + static_cast<unsigned long long>(f.cur - f.buf);
+    // The tail ends where the stream stands: a number just read ends there,
+    // and a sign a failed read took is its last byte.
+    const bool sign = t.taillen > 0 && (t.tail[t.taillen - 1] == '+' || t.tail[t.taillen - 1] == '-');
+    const unsigned long long from = number ? t.numstart : at - (sign ? 1 : 0);
+    if (known) {
+        s.line = t.lines + 1;
+        s.column = from - t.linestart + 1;
+    }
+    if (number) {
+        // A number is shown from its start where that is still in the
+        // buffer or the tail; a long one whose start has gone is told by its
+        // length alone.
+        s.length = at - from;
+        if (from >= f.base) {
+            s.shown = static_cast<unsigned>(s.length < spottext ? s.length : spottext);
+            std::memcpy(s.text, f.buf + (from - f.base), s.shown);
+        } else if (s.length <= t.taillen) {
+            s.shown = static_cast<unsigned>(s.length < spottext ? s.length : spottext);
+            std::memcpy(s.text, t.tail + t.taillen - s.length, s.shown);
+        }
+        s.cut = s.shown < s.length;
+        return;
+    }
+    if (sign) s.text[s.shown++] = t.tail[t.taillen - 1];
+    const unsigned char *q = f.cur;
+    for (; q != f.end && !isws(*q) && s.shown < spottext; ++q) s.text[s.shown++] = *q;
+    // Beyond what is shown the token may go on, and past the buffer's end
+    // too unless that is where the file ends.
+    const unsigned long long size = f.fd >= 0 ? sysio::filesize(f.fd) : f.base + (f.end - f.buf);
+    const bool more = !f.eof && f.base + static_cast<unsigned long long>(f.end - f.buf) < size;
+    s.cut = (q != f.end && !isws(*q)) || (q == f.end && more);
+    s.length = s.shown;
+}
+
 void closenums(numin &f) {
     if (f.own && f.fd >= 0) sysio::closefd(f.fd);
     std::free(f.buf);
@@ -648,7 +827,7 @@ void closenums(numin &f) {
 enum outcomekind {
     o_right,      // a: step count
     o_wrong,      // all steps replayed, arrangement not in order
-    o_wrongat,    // a: 1-based step position, b: its value
+    o_wrongat,    // a: 1-based step position, b: its value, c: 1 where no number could be read
     o_toomany,    // a: step count
     o_nooutput,   // the output file cannot be opened or read
     o_notask,     // the task data file cannot be opened or read
@@ -666,12 +845,39 @@ enum taskfault {
     f_lenend, f_lenlow, f_slotend, f_slotrange, f_nomem,
 };
 
+// Why an answer was rejected, worked out only after the verdict.
+enum detailkind {
+    d_none,
+    d_range,      // a step's number names no cycle
+    d_notnumber,  // a step is no number
+    d_ended,      // the file ends before the step
+    d_count,      // the step count is above the limit
+    d_order,      // the slots are not in order after the steps
+};
+
+inline constexpr int misplacedshown = 4;  // slots listed, at most, of those out of order
+
+struct detail {
+    detailkind kind;
+    int step;                // d_range, d_notnumber, d_ended: the step, from 1
+    int count;               // d_ended: the step count
+    int cycles;              // m, for the range the step misses
+    unsigned long long line, column;  // of the number or token; 0 when not known
+    unsigned long long length;        // of a number too long to show
+    char text[32];           // the number or token as written, raw bytes
+    unsigned textlen;
+    bool cut;                // it goes on past text
+    int misplaced, slots;    // d_order: slots out of order, of slots in all
+    int slot[misplacedshown], holds[misplacedshown];  // the first of them, and what each holds
+};
+
 struct outcome {
     outcomekind kind;
     taskfault fault;
     int a, b, c;
     int score;  // 0 unless kind is o_right
     bool jury;  // the verdict is the jury answer's: a fault of the jury's, its line marked so
+    detail why;  // kind d_none unless the judging pass was asked to explain a rejection
 };
 
 // True when the jury's files are at fault rather than the solver's answer.
@@ -687,6 +893,20 @@ void faulttext(const outcome &o, char *buf, size_t size);
 // Largest verdict line plus its terminator.
 inline constexpr size_t verdictmax = 160;
 
+// The line that says why an answer was rejected, without its line break,
+// marked as the jury answer's where the verdict is; empty where the
+// outcome has no detail.
+void detailline(const outcome &o, char *buf, size_t size);
+
+// Largest detail line plus its terminator.
+inline constexpr size_t detailmax = 320;
+
+// The verdict line and its detail as one line, "verdict; detail", for the
+// judges that show a single line; the verdict line alone without detail.
+void messageline(const outcome &o, char *buf, size_t size);
+
+inline constexpr size_t messagemax = verdictmax + 2 + detailmax;
+
 // The native two-line report, the verdict line and then the score line, each
 // ending in a line break, into buf (always terminated).
 void reporttext(const outcome &o, char *buf, size_t size);
@@ -697,7 +917,9 @@ inline constexpr size_t reportmax = verdictmax + 8;
 outcome settle(outcomekind kind, int a = 0, int b = 0);
 outcome taskbroken(taskfault fault, int a = 0, int b = 0, int c = 0);
 
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -755,6 +977,91 @@ void verdictline(const outcome &o, char *buf, size_t size) {
     case o_badtail: std::snprintf(buf, size, "the steps may be followed by three thresholds and nothing else."); break;
     case o_noinput: std::snprintf(buf, size, "The answer on standard input cannot be read."); break;
     }
+}
+
+namespace {
+
+// Appends to buf, as snprintf would write at its end.
+void add(char *buf, size_t size, const char *format, ...) {
+    size_t used = std::strlen(buf);
+    if (used + 1 >= size) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf + used, size - used, format, args);
+    va_end(args);
+}
+
+// A number or token as written, in quotes where it is no number: bytes
+// that do not print, quotes and backslashes escaped, and cut with "...".
+void addtext(char *buf, size_t size, const detail &d, bool quoted) {
+    if (quoted) add(buf, size, "\"");
+    for (unsigned i = 0; i < d.textlen; ++i) {
+        unsigned char c = static_cast<unsigned char>(d.text[i]);
+        if (c == '"' || c == '\\') add(buf, size, "\\%c", c);
+        else if (c >= 32 && c < 127) add(buf, size, "%c", c);
+        else add(buf, size, "\\x%02x", c);
+    }
+    if (d.cut) add(buf, size, "...");
+    if (quoted) add(buf, size, "\"");
+}
+
+void addplace(char *buf, size_t size, const detail &d) {
+    if (d.line != 0) add(buf, size, " (line %llu, column %llu)", d.line, d.column);
+}
+
+void addnumber(char *buf, size_t size, const detail &d) {
+    if (d.textlen == 0 && d.length > 0) add(buf, size, "a number of %llu digits", d.length);
+    else addtext(buf, size, d, false);
+}
+
+}  // namespace
+
+void detailline(const outcome &o, char *buf, size_t size) {
+    const detail &d = o.why;
+    if (size == 0) return;
+    buf[0] = '\0';
+    if (d.kind == d_none) return;
+    if (o.jury) add(buf, size, "jury answer: ");
+    switch (d.kind) {
+    case d_none: break;
+    case d_range:
+        add(buf, size, "step %d is ", d.step);
+        addnumber(buf, size, d);
+        addplace(buf, size, d);
+        if (d.cycles > 0) add(buf, size, ", but the cycles are numbered 1..%d.", d.cycles);
+        else add(buf, size, ", but there are no cycles.");
+        break;
+    case d_notnumber:
+        add(buf, size, "step %d is ", d.step);
+        addtext(buf, size, d, true);
+        addplace(buf, size, d);
+        add(buf, size, ", which is not a number.");
+        break;
+    case d_ended:
+        if (d.step == 1) add(buf, size, "the file ends before its first step; the count is %d.", d.count);
+        else add(buf, size, "the file ends after %d of its %d steps.", d.step - 1, d.count);
+        break;
+    case d_count:
+        add(buf, size, "the step count is ");
+        addnumber(buf, size, d);
+        addplace(buf, size, d);
+        add(buf, size, "; at most %d steps are allowed.", d.count);
+        break;
+    case d_order:
+        add(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
+        add(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
+        for (int k = 0; k < d.misplaced && k < misplacedshown; ++k)
+            add(buf, size, "%sslot %d holds %d", k > 0 ? ", " : "", d.slot[k], d.holds[k]);
+        add(buf, size, d.misplaced > misplacedshown ? ", ..." : ".");
+        break;
+    }
+}
+
+void messageline(const outcome &o, char *buf, size_t size) {
+    char why[detailmax];
+    verdictline(o, buf, size);
+    detailline(o, why, sizeof why);
+    if (why[0] != '\0') add(buf, size, "; %s", why);
 }
 
 void reporttext(const outcome &o, char *buf, size_t size) {
@@ -829,6 +1136,10 @@ bool makespares(int count);
 
 // True when slot k holds k for every k in 1..n.
 bool inorder();
+
+// How many slots do not hold their own number; the first most of them,
+// in slot order, go to slot[] with what each holds in holds[].
+int misplaced(int *slot, int *holds, int most);
 
 #include <algorithm>
 #include <cstdlib>
@@ -1135,6 +1446,20 @@ bool inorder() {
     for (int k = 1; k <= n; ++k)
         if (p[k] != k) return false;
     return true;
+}
+
+int misplaced(int *slot, int *holds, int most) {
+    writeback();
+    int count = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (p[k] == k) continue;
+        if (count < most) {
+            slot[count] = k;
+            holds[count] = p[k];
+        }
+        ++count;
+    }
+    return count;
 }
 // ---- src/replay.cpp
 // The ways of replaying steps (rings, padded rows, rows as read, runs) and the choice among them, made per puzzle and per cycle.
@@ -1665,6 +1990,11 @@ int ladder(int k) {
 // No answer may take more steps than this.
 inline constexpr int steplimit = 1000000;
 
+// Whether the judging pass says why it rejects an answer (outcome::why):
+// the line and column of a step that names no cycle, what stands there, the
+// slots out of order. Off, it costs nothing; on, it costs only rejections.
+extern bool explaining;
+
 // Reads the step count and the steps from an opened output stream, replays
 // them, and says what they come to. Needs the puzzle and the thresholds loaded.
 outcome judge(numin &out);
@@ -1690,8 +2020,10 @@ bool loadanswer(numin &f, outcome &o);
 
 // What every front end does first with its command line: a lone -h or --help
 // prints usage on standard output (status 0); fewer than need arguments print
-// it on bad (status badstatus). Returns -1 when the run goes on.
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad = stderr);
+// it, or brief where given, on bad (status badstatus). Returns -1 when the
+// run goes on.
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad = stderr,
+              const char *brief = nullptr);
 
 // A command-line argument that is a whole number in the 32-bit range and
 // nothing else, as the judges' flags take them.
@@ -1704,20 +2036,71 @@ bool wholearg(const char *s, int &v);
 #include <cstring>
 
 
+bool explaining = false;
+
 namespace {
 
 // Small enough to stay in the first-level cache next to the puzzle tables.
 const int batchsize = 4096;
 
+void takespot(detail &d, const numspot &s) {
+    d.line = s.line;
+    d.column = s.column;
+    d.length = s.length;
+    d.textlen = s.shown < sizeof d.text ? s.shown : static_cast<unsigned>(sizeof d.text);
+    std::memcpy(d.text, s.text, d.textlen);
+    d.cut = s.cut;
+}
+
+// Works out why the answer on out was rejected, now that the verdict
+// stands: out is where the judging left it, and p as the steps left it.
+// count is the answer's step count.
+void explain(outcome &o, numin &out, int count) {
+    detail &d = o.why;
+    numspot s;
+    switch (o.kind) {
+    case o_toomany:
+        locate(out, true, s);
+        takespot(d, s);
+        d.kind = d_count;
+        d.count = steplimit;
+        break;
+    case o_wrongat:
+        d.step = o.a;
+        d.count = count;
+        d.cycles = m;
+        locate(out, o.c == 0, s);
+        takespot(d, s);
+        // Where no number could be read, nothing but the end of the file
+        // shows no byte at all.
+        d.kind = o.c == 0 ? d_range : s.shown > 0 ? d_notnumber : d_ended;
+        break;
+    case o_wrong:
+        d.kind = d_order;
+        d.slots = n;
+        d.misplaced = misplaced(d.slot, d.holds, misplacedshown);
+        break;
+    default:
+        break;
+    }
+}
+
+outcome withreason(outcome o, numin &out, int count) {
+    // A stream whose read failed was not read: there is nothing to explain.
+    if (explaining && !readfailed(out)) explain(o, out, count);
+    return o;
+}
+
 }  // namespace
 
 outcome judge(numin &out) {
+    if (explaining) trackplaces(out);
     // An answer that does not begin with a number has no steps, as any
     // number that cannot be read counts as 0.
     int k = 0;
     readnum(out, k);
     // The count is checked before any step is read, so a huge claim costs nothing.
-    if (k > steplimit) return settle(o_toomany, k);
+    if (k > steplimit) return withreason(settle(o_toomany, k), out, k);
     // Steps are tested as they are read and applied a batch at a time, which
     // keeps the reading and the rotations each in a tight loop of its own.
     // Nothing after a refused step is applied or looked at, so the report is
@@ -1727,12 +2110,17 @@ outcome judge(numin &out) {
         int want = k - s < batchsize ? k - s : batchsize;
         // A missing or unreadable step is 0, and a failed read leaves the
         // stream where it stopped, so the first bad position is the one reported.
-        int got = readrange(out, batch, want, 1, m);
-        if (got < want) return settle(o_wrongat, s + got + 1, batch[got]);
+        bool unread = false;
+        int got = readrange(out, batch, want, 1, m, &unread);
+        if (got < want) {
+            outcome o = settle(o_wrongat, s + got + 1, batch[got]);
+            o.c = unread;
+            return withreason(o, out, k);
+        }
         replay(batch, got);
         s += got;
     }
-    if (!inorder()) return settle(o_wrong);
+    if (!inorder()) return withreason(settle(o_wrong), out, k);
     outcome o = settle(o_right, k);
     o.score = ladder(k);
     return o;
@@ -1824,13 +2212,13 @@ bool readanswer(const char *path, outcome &o) {
     return ok;
 }
 
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad) {
+int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad, const char *brief) {
     if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
         std::fputs(usage, stdout);
         return 0;
     }
     if (argc < need + 1) {
-        std::fputs(usage, bad);
+        std::fputs(brief != nullptr ? brief : usage, bad);
         return badstatus;
     }
     return -1;
@@ -1856,8 +2244,9 @@ const char usage[] =
     "A DMOJ bridged checker of type coci. ANSWERFILE holds a jury answer, judged first by\n"
     "the same rules, then optionally the thresholds M1 M2 M3; else they are K, 2K and 3K\n"
     "from the jury answer's K steps. The verdict line goes to standard output, which DMOJ\n"
-    "shows as feedback. Exit status 0: accepted, score 10; 7: accepted, score 5, 3 or 1,\n"
-    "with \"partial S/10\" on standard error; 1: rejected; 2: no output file; 3: the jury's\n"
+    "shows as feedback, and for a rejected answer a line after it that says why.\n"
+    "Exit status 0: accepted, score 10; 7: accepted, score 5, 3 or 1, with\n"
+    "\"partial S/10\" on standard error; 1: rejected; 2: no output file; 3: the jury's\n"
     "files or the command line are at fault, the message on standard output.\n";
 
 // The exit codes DMOJ's coci and testlib modules read.
@@ -1867,9 +2256,12 @@ const int accepted = 0, rejected = 1, nooutput = 2, internal = 3, partial = 7;
 // feedback, and as the message of an internal error; it reads standard
 // error only for the points of a partial answer.
 int report(const outcome &o) {
-    char line[verdictmax];
+    char line[verdictmax], why[detailmax];
     verdictline(o, line, sizeof line);
+    detailline(o, why, sizeof why);
+    // The verdict line first and whole, then the reason for a rejection.
     std::printf("%s\n", line);
+    if (why[0] != '\0') std::printf("%s\n", why);
     if (juryfault(o)) return internal;
     if (o.kind == o_nooutput) return nooutput;
     if (o.kind != o_right) return rejected;
@@ -1885,6 +2277,7 @@ int main(int argc, char **argv) {
     // names it, on standard output, which DMOJ shows for one.
     int status = checkargs(argc, argv, 3, usage, internal, stdout);
     if (status >= 0) return status;
+    explaining = true;
     outcome o;
     // DMOJ passes the input, the contestant's output and the test's answer file.
     if (readin(argv[1], o) && readanswer(argv[3], o)) processout(argv[2], o);
