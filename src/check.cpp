@@ -10,6 +10,7 @@
 #include "puzzle.h"
 #include "replay.h"
 #include "score.h"
+#include "version.h"
 
 bool explaining = false;
 
@@ -167,6 +168,12 @@ bool loadanswer(numin &f, outcome &o) {
         o = settle(o_badtail);
         o.jury = true;
     }
+    // A byte order mark makes the step count unreadable: whatever the jury
+    // answer came to, that is the cause to name.
+    if (!ok && startsbom(f)) {
+        o.why = detail{};
+        o.why.kind = d_bom;
+    }
     if (readfailed(f)) {
         ok = false;
         o = settle(o_noanswer);
@@ -187,15 +194,26 @@ bool readanswer(const char *path, outcome &o) {
     return ok;
 }
 
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad, const char *brief) {
+int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad,
+              const char *brief) {
     if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
         std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s (cyclecheck) %s\n", name, CYCLECHECK_VERSION);
         return 0;
     }
     if (argc < need + 1) {
         std::fputs(brief != nullptr ? brief : usage, bad);
         return badstatus;
     }
+    return -1;
+}
+
+int wholeargs(char **args, int have, int count, int *v) {
+    for (int k = 0; k < count; ++k)
+        if (k >= have || !wholearg(args[k], v[k])) return k < have ? k : have;
     return -1;
 }
 

@@ -38,12 +38,20 @@ bool readanswer(const char *path, outcome &o);
 bool loadanswer(numin &f, outcome &o);
 
 // What every front end does first with its command line: a lone -h or --help
-// prints usage on standard output (status 0); fewer than need arguments print
-// it, or brief where given, on bad (status badstatus). Returns -1 when the
-// run goes on.
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad = stderr,
-              const char *brief = nullptr);
+// prints usage on standard output, a lone --version the program's name and
+// version (status 0); fewer than need arguments print the usage, or brief
+// where given, on bad (status badstatus). Returns -1 when the run goes on.
+int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus,
+              FILE *bad = stderr, const char *brief = nullptr);
 
 // A command-line argument that is a whole number in the 32-bit range and
 // nothing else, as the judges' flags take them.
 bool wholearg(const char *s, int &v);
+
+// The count numbers a flag takes, from the have arguments at args, into v:
+// the place of the first that is not a whole number in range (have for
+// one that is missing), or -1 when all are.
+int wholeargs(char **args, int have, int count, int *v);
+
+// The range those numbers must lie in, as the flags' messages give it.
+inline constexpr char wholerange[] = "each from -2147483648 to 2147483647";

@@ -48,7 +48,7 @@ bool explainflag(int &argc, char **&argv) {
 
 int main(int argc, char **argv) {
     explaining = explainflag(argc, argv);
-    int status = checkargs(argc, argv, 3, usage, 2, stderr, brief);
+    int status = checkargs("checker", argc, argv, 3, usage, 2, stderr, brief);
     if (status >= 0) return status;
     outcome o;
     // Jury files first: the answer is not read when either of them fails.

@@ -32,7 +32,7 @@ int report(const outcome &o) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    int status = checkargs(argc, argv, 3, usage, 2);
+    int status = checkargs("checker-cms", argc, argv, 3, usage, 2);
     if (status >= 0) return status;
     explaining = true;
     outcome o;

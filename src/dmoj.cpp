@@ -43,7 +43,7 @@ int report(const outcome &o) {
 int main(int argc, char **argv) {
     // A call DMOJ makes wrongly is the setup's fault: an internal error that
     // names it, on standard output, which DMOJ shows for one.
-    int status = checkargs(argc, argv, 3, usage, internal, stdout);
+    int status = checkargs("checker-dmoj", argc, argv, 3, usage, internal, stdout);
     if (status >= 0) return status;
     explaining = true;
     outcome o;

@@ -66,9 +66,11 @@ std::string readflags(int count, char **flag, bool &given, int t[3]) {
     for (int i = 0; i < count; i += 4) {
         if (std::strcmp(flag[i], "thresholds") != 0)
             return std::string("checker-icpc: unknown validator flag \"") + flag[i] + "\"; the one flag is thresholds M1 M2 M3";
-        if (i + 3 >= count || !wholearg(flag[i + 1], t[0]) || !wholearg(flag[i + 2], t[1]) ||
-            !wholearg(flag[i + 3], t[2]))
-            return "checker-icpc: the flag thresholds takes three whole numbers, as in thresholds 10 20 30";
+        int bad = wholeargs(flag + i + 1, count - i - 1, 3, t);
+        if (bad >= 0)
+            return std::string("checker-icpc: the flag thresholds takes three whole numbers, ") + wholerange +
+                   ", as in thresholds 10 20 30" +
+                   (i + 1 + bad < count ? std::string("; \"") + flag[i + 1 + bad] + "\" is not one" : "");
         given = true;
     }
     return "";
@@ -87,7 +89,7 @@ void judgeinput(outcome &o) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    int status = checkargs(argc, argv, 3, usage, 2);
+    int status = checkargs("checker-icpc", argc, argv, 3, usage, 2);
     if (status >= 0) return status;
     explaining = true;
     const char *dir = argv[3];

@@ -59,6 +59,7 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     f.file = nullptr;
     f.base = 0;
     f.counting = false;
+    f.bom = false;
     f.before = numtrail{};
     f.starts = 0;
     f.block = nullptr;
@@ -82,6 +83,7 @@ long fill(numin &f) {
     f.end = f.buf + (got > 0 ? got : 0);
     f.eof = got <= 0;
     if (got < 0) f.failed = true;
+    if (f.base == 0 && got >= 3) f.bom = std::memcmp(f.buf, "\xEF\xBB\xBF", 3) == 0;
     marksentinel(f);
     return got;
 }
@@ -125,6 +127,7 @@ void memnums(numin &f, const char *data, size_t len) {
     setup(f, -1, false, len);
     if (len > 0) std::memcpy(f.buf, data, len);
     f.end = f.buf + len;
+    f.bom = len >= 3 && std::memcmp(f.buf, "\xEF\xBB\xBF", 3) == 0;
     marksentinel(f);
 }
 
@@ -333,6 +336,8 @@ int getbyte(numin &f) {
 }
 
 bool readfailed(const numin &f) { return f.failed; }
+
+bool startsbom(const numin &f) { return f.bom; }
 
 void trackplaces(numin &f) {
     if (f.fd >= 0 && !sysio::isregular(f.fd)) f.counting = true;

@@ -50,6 +50,7 @@ struct numin {
     void *file;          // the FILE of the stdio build
     unsigned long long base;  // the file's offset of buf[0]
     bool counting;       // before is kept up to date as buffers are used up
+    bool bom;            // the file starts with a UTF-8 byte order mark
     numtrail before;     // of the bytes before buf[0], where counting
 };
 
@@ -108,6 +109,10 @@ void trackplaces(numin &f);
 
 // Takes the next byte as fgetc does: the byte, or EOF at the end.
 int getbyte(numin &f);
+
+// True when the file starts with a UTF-8 byte order mark, which no number
+// can begin with: a jury's file saved so is told as such.
+bool startsbom(const numin &f);
 
 // True once a read of the file has failed (a directory, a closed descriptor,
 // a disk error). The reader then sees the end of the file there, so a number

@@ -61,6 +61,8 @@ int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
 
 int getbyte(numin &f) { return std::fgetc(fileof(f)); }
 
+bool startsbom(const numin &) { return false; }
+
 // The C library keeps no account of places: faults are told without them.
 void locate(numin &, bool, numspot &s) { s = numspot{}; }
 

@@ -166,7 +166,7 @@ bool readcycle(numin &f, int j, outcome &o) {
 bool readtask(numin &f, outcome &o) {
     // The header is read as one "%d%d": m is not read when n fails.
     if (readnum(f, n) != 1 || readnum(f, m) != 1) {
-        o = taskbroken(f_header);
+        o = taskbroken(startsbom(f) ? f_bom : f_header);
         return false;
     }
     if (n < 0) {

@@ -116,7 +116,7 @@ std::string readcall(int argc, char **argv, call &c) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    int status = checkargs(argc, argv, 0, usage, fail.status);
+    int status = checkargs("checker-testlib", argc, argv, 0, usage, fail.status);
     if (status >= 0) return status;
     explaining = true;
     call c{};

@@ -100,16 +100,20 @@ bool readnumber(source &s, int k, int &v, const outcome &missing) {
     // for the message, so a token of any length costs nothing.
     const size_t keep = 24;
     std::string t;
-    bool cut = false, plain = true;
+    bool cut = false, digits = true;
     long long x = 0;
     for (; s.c != EOF && !numfast::isws(static_cast<unsigned char>(s.c)); advance(s)) {
         if (t.size() < keep) t += static_cast<char>(s.c);
         else cut = true;
-        plain = plain && numfast::isdig(static_cast<unsigned char>(s.c)) && x <= INT_MAX;
-        if (plain) x = x * 10 + (s.c - '0');
+        digits = digits && numfast::isdig(static_cast<unsigned char>(s.c));
+        if (digits && x <= INT_MAX) x = x * 10 + (s.c - '0');
     }
-    plain = plain && x <= INT_MAX && (t[0] != '0' || t.size() == 1);
-    if (!plain) return refuse(s, "\"%s\" is not a plain decimal number.", shown(t, cut).c_str());
+    // Task data saved as UTF-8 with a byte order mark has it before its first number.
+    if (s.line == 1 && k == 0 && t.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        return refuse(s, "the file starts with a UTF-8 byte order mark; task data is plain ASCII, without one.");
+    if (!digits || (t[0] == '0' && t.size() > 1))
+        return refuse(s, "\"%s\" is not a plain decimal number.", shown(t, cut).c_str());
+    if (x > INT_MAX) return refuse(s, "%s is above %d, the largest number there may be.", shown(t, cut).c_str(), INT_MAX);
     v = static_cast<int>(x);
     return true;
 }
@@ -225,24 +229,34 @@ bool readtask(source &s, const rules &r) {
     return ok;
 }
 
-bool readbounds(int argc, char **argv, int &i, bounds &b) {
-    if (i + 2 >= argc || !wholearg(argv[i + 1], b.lo) || !wholearg(argv[i + 2], b.hi)) return false;
+// The two numbers after the flag at argv[i], LO and HI, LO at most HI.
+// Empty when sound, else what is wrong.
+std::string readbounds(int argc, char **argv, int &i, bounds &b) {
+    const std::string flag = std::string("validate-task: the flag ") + argv[i] + " takes ";
+    int v[2];
+    int bad = wholeargs(argv + i + 1, argc - i - 1, 2, v);
+    if (bad >= 0)
+        return flag + "two whole numbers LO HI, " + wholerange +
+               (i + 1 + bad < argc ? std::string("; \"") + argv[i + 1 + bad] + "\" is not one" : "");
+    if (v[0] > v[1]) return flag + "LO HI with LO at most HI, not " + argv[i + 1] + " " + argv[i + 2];
+    b.lo = v[0];
+    b.hi = v[1];
     i += 2;
-    return true;
+    return "";
 }
 
 // The ICPC format's input_validator_flags. Empty when sound, else what is wrong.
 std::string readflags(int argc, char **argv, rules &r) {
     for (int i = 1; i < argc; ++i) {
         const char *a = argv[i];
-        bool ok = true;
-        if (std::strcmp(a, "n") == 0) ok = readbounds(argc, argv, i, r.n);
-        else if (std::strcmp(a, "m") == 0) ok = readbounds(argc, argv, i, r.m);
-        else if (std::strcmp(a, "length") == 0) ok = readbounds(argc, argv, i, r.len);
+        std::string bad;
+        if (std::strcmp(a, "n") == 0) bad = readbounds(argc, argv, i, r.n);
+        else if (std::strcmp(a, "m") == 0) bad = readbounds(argc, argv, i, r.m);
+        else if (std::strcmp(a, "length") == 0) bad = readbounds(argc, argv, i, r.len);
         else if (std::strcmp(a, "distinct") == 0) r.norepeats = true;
         else if (std::strcmp(a, "unsorted") == 0) r.notsorted = true;
-        else return std::string("validate-task: unknown flag \"") + a + "\"";
-        if (!ok) return std::string("validate-task: the flag ") + a + " takes two whole numbers, LO and HI";
+        else bad = std::string("validate-task: unknown flag \"") + a + "\"";
+        if (!bad.empty()) return bad;
     }
     return "";
 }
@@ -250,7 +264,7 @@ std::string readflags(int argc, char **argv, rules &r) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    int status = checkargs(argc, argv, 0, usage, badcall);
+    int status = checkargs("validate-task", argc, argv, 0, usage, badcall);
     if (status >= 0) return status;
     rules r;
     std::string bad = readflags(argc, argv, r);

@@ -20,6 +20,7 @@ const char *const taskfaults[] = {
     /* f_slotend   */ "slot %d of cycle %d is missing or not a number.",
     /* f_slotrange */ "cycle %d names slot %d, outside 1..%d.",
     /* f_nomem     */ "cycle %d does not fit in memory.",
+    /* f_bom       */ "the file starts with a UTF-8 byte order mark; the header must be two numbers.",
 };
 
 }  // namespace
@@ -100,12 +101,10 @@ void addnumber(char *buf, size_t size, const detail &d) {
 
 }  // namespace
 
-void detailline(const outcome &o, char *buf, size_t size) {
-    const detail &d = o.why;
-    if (size == 0) return;
-    buf[0] = '\0';
-    if (d.kind == d_none) return;
-    if (o.jury) add(buf, size, "jury answer: ");
+namespace {
+
+// The reason itself, appended to buf.
+void adddetail(const detail &d, char *buf, size_t size) {
     switch (d.kind) {
     case d_none: break;
     case d_range:
@@ -131,6 +130,9 @@ void detailline(const outcome &o, char *buf, size_t size) {
         addplace(buf, size, d);
         add(buf, size, "; at most %d steps are allowed.", d.count);
         break;
+    case d_bom:
+        add(buf, size, "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.");
+        break;
     case d_order:
         add(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
         add(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
@@ -141,11 +143,22 @@ void detailline(const outcome &o, char *buf, size_t size) {
     }
 }
 
+}  // namespace
+
+void detailline(const outcome &o, char *buf, size_t size) {
+    if (size == 0) return;
+    buf[0] = '\0';
+    if (o.why.kind == d_none) return;
+    if (juryfault(o)) add(buf, size, "jury answer: ");
+    adddetail(o.why, buf, size);
+}
+
 void messageline(const outcome &o, char *buf, size_t size) {
-    char why[detailmax];
     verdictline(o, buf, size);
-    detailline(o, why, sizeof why);
-    if (why[0] != '\0') add(buf, size, "; %s", why);
+    // On one line the verdict has told already whose answer it is.
+    if (o.why.kind == d_none) return;
+    add(buf, size, "; ");
+    adddetail(o.why, buf, size);
 }
 
 void reporttext(const outcome &o, char *buf, size_t size) {

@@ -23,7 +23,7 @@ enum outcomekind {
 // The rules the task data can break, each with its own wording.
 enum taskfault {
     f_header, f_nneg, f_mneg, f_nbig, f_listend, f_listrange, f_listtwice,
-    f_lenend, f_lenlow, f_slotend, f_slotrange, f_nomem,
+    f_lenend, f_lenlow, f_slotend, f_slotrange, f_nomem, f_bom,
 };
 
 // Why an answer was rejected, worked out only after the verdict.
@@ -34,6 +34,7 @@ enum detailkind {
     d_ended,      // the file ends before the step
     d_count,      // the step count is above the limit
     d_order,      // the slots are not in order after the steps
+    d_bom,        // a jury answer's file starts with a UTF-8 byte order mark
 };
 
 inline constexpr int misplacedshown = 4;  // slots listed, at most, of those out of order

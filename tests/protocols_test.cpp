@@ -62,12 +62,18 @@ struct judged {
     std::string why = "";  // the line that says why an answer is rejected
 };
 
-// The line that says why, as the judges that show one line give it after the verdict.
-std::string oneline(const judged &r) { return r.why.empty() ? r.line : r.line + "; " + r.why; }
+// The line that says why, as the judges that show one line give it after
+// the verdict, which has told already whose answer it is.
+std::string oneline(const judged &r) {
+    const std::string jury = "jury answer: ";
+    if (r.why.empty()) return r.line;
+    return r.line + "; " + (r.why.compare(0, jury.size(), jury) == 0 ? r.why.substr(jury.size()) : r.why);
+}
 
 // The verdict line, then the line that says why, as the judges that show lines give them.
 std::string twolines(const judged &r) { return r.line + "\n" + (r.why.empty() ? "" : r.why + "\n"); }
 
+const std::string bommark = "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.";
 const std::string unsorted = "2 of 3 slots do not hold their own number: slot 2 holds 3, slot 3 holds 2.";
 const std::string toomany = "the step count is 1000001 (line 1, column 1); at most 1000000 steps are allowed.";
 
@@ -158,6 +164,15 @@ const std::vector<judged> answers = {
      "slot 4 holds 5, ..."},
     {"a jury answer's step that is no number", {example, "2 1 1", "2\n1 x\n"}, juryfault, "jury answer: Wrong at step 2. (0)", 0,
      "jury answer: step 2 is \"x\" (line 2, column 3), which is not a number."},
+    // jury files saved with a UTF-8 byte order mark are told so; a team's answer keeps the rules
+    {"task data with a byte order mark", {"\xEF\xBB\xBF" + std::string(example), "2 1 1", "2 1 1"}, juryfault,
+     "Invalid task data: the file starts with a UTF-8 byte order mark; the header must be two numbers.", 0},
+    {"a jury answer with a byte order mark", {example, "2 1 1", "\xEF\xBB\xBF" "2\n1\n1\n"}, juryfault, "jury answer: Wrong", 0,
+     "jury answer: " + bommark},
+    {"a jury answer with a byte order mark, in order without steps", {still, "0", "\xEF\xBB\xBF" "0\n"}, juryfault,
+     tailfault, 0, "jury answer: " + bommark},
+    {"a team answer with a byte order mark: no steps", {example, "\xEF\xBB\xBF" "2 1 1", "2 1 1"}, rejected, "Wrong", 0,
+     "3 of 3 slots do not hold their own number: slot 1 holds 3, slot 2 holds 1, slot 3 holds 2."},
 };
 
 std::string slurp(const std::string &path) {
@@ -214,7 +229,10 @@ TEST(Icpc, JuryAnswersAndVerdicts) {
 
 TEST(Icpc, ValidatorFlags) {
     const std::string unknown = "checker-icpc: unknown validator flag \"%s\"; the one flag is thresholds M1 M2 M3\n";
-    const std::string three = "checker-icpc: the flag thresholds takes three whole numbers, as in thresholds 10 20 30\n";
+    const std::string three =
+        "checker-icpc: the flag thresholds takes three whole numbers, each from -2147483648 to 2147483647, as in "
+        "thresholds 10 20 30";
+    auto notone = [&](const char *arg) { return three + "; \"" + arg + "\" is not one\n"; };
     auto named = [&](const char *flag) {
         std::string s = unknown;
         return s.replace(s.find("%s"), 2, flag);
@@ -232,9 +250,10 @@ TEST(Icpc, ValidatorFlags) {
         {"negative thresholds", {"thresholds", "-1", "-1", "-1"}, "2 1 1", {42, "Right. (Steps = 2)\n", "1\n", ""}},
         {"an unknown flag", {"strict"}, "2 1 1", {1, named("strict"), none, named("strict")}},
         {"an unknown flag after a sound one", {"thresholds", "1", "2", "3", "x"}, "2 1 1", {1, named("x"), none, named("x")}},
-        {"thresholds with two numbers", {"thresholds", "1", "2"}, "2 1 1", {1, three, none, three}},
-        {"thresholds with a word", {"thresholds", "1", "2", "many"}, "2 1 1", {1, three, none, three}},
-        {"thresholds beyond 32 bits", {"thresholds", "1", "2", "4294967297"}, "2 1 1", {1, three, none, three}},
+        {"thresholds with two numbers", {"thresholds", "1", "2"}, "2 1 1", {1, three + "\n", none, three + "\n"}},
+        {"thresholds with a word", {"thresholds", "1", "2", "many"}, "2 1 1", {1, notone("many"), none, notone("many")}},
+        {"thresholds beyond 32 bits: the range is told", {"thresholds", "1", "2", "4294967297"}, "2 1 1",
+         {1, notone("4294967297"), none, notone("4294967297")}},
         {"a bad flag is found before the files are read", {"strict"}, none, {1, named("strict"), none, named("strict")}},
     };
     for (const auto &r : rows) {
@@ -600,12 +619,15 @@ TEST(ValidateTask, LayoutAndDataModel) {
         {"zero alone is plain", "0 0\n\n", 42, ""},
         {"00", "00 0\n\n", 43, "line 1: \"00\" is not a plain decimal number.\n"},
         {"2147483647 is plain", "1 2147483647\n1\n", 43, "line 3: the length of cycle 1 is missing or not a number.\n"},
-        {"2147483648 is not", "2147483648 0\n", 43, "line 1: \"2147483648\" is not a plain decimal number.\n"},
+        {"2147483648 is not: the range is told", "2147483648 0\n", 43,
+         "line 1: 2147483648 is above 2147483647, the largest number there may be.\n"},
+        {"a byte order mark before the first number", "\xEF\xBB\xBF" "1 1\n1\n1 1\n", 43,
+         "line 1: the file starts with a UTF-8 byte order mark; task data is plain ASCII, without one.\n"},
         {"a letter after digits", "1 1\n1\n1 1x\n", 43, "line 3: \"1x\" is not a plain decimal number.\n"},
         {"a byte above 127", "1 1\n1\n1 \x80\n", 43, "line 3: \"\\x80\" is not a plain decimal number.\n"},
         {"a NUL byte", std::string("1 1\n1\n1 1\0\n", 10), 43, "line 3: \"1\\x00\" is not a plain decimal number.\n"},
         {"a long token is cut", "1 1\n1\n1 123456789012345678901234567890\n", 43,
-         "line 3: \"123456789012345678901234...\" is not a plain decimal number.\n"},
+         "line 3: 123456789012345678901234... is above 2147483647, the largest number there may be.\n"},
         {"24 bytes are shown whole", "1 1\n1\n1 x23456789012345678901234\n", 43,
          "line 3: \"x23456789012345678901234\" is not a plain decimal number.\n"},
         {"25 are cut", "1 1\n1\n1 x234567890123456789012345\n", 43,
@@ -671,12 +693,14 @@ TEST(ValidateTask, LargeFilesInBoundedMemory) {
 
 TEST(ValidateTask, Flags) {
     const std::string sorted = "3 2\n1 2 3\n3 1 2 3\n2 1 2\n";
+    const std::string two = "validate-task: the flag n takes two whole numbers LO HI, each from -2147483648 to 2147483647";
     struct {
         const char *what;
         std::vector<std::string> flags;
         std::string task;
         int status;
         std::string out;
+        std::string err = "";  // for a flag error, the line before the usage
     } rows[] = {
         {"bounds that hold, at their edges", {"n", "3", "3", "m", "2", "2", "length", "2", "3"}, example, 42, ""},
         {"n above its bound", {"n", "1", "2"}, example, 43, "line 1: n is 3, outside 1..2.\n"},
@@ -691,10 +715,14 @@ TEST(ValidateTask, Flags) {
         {"not in order", {"unsorted"}, example, 42, ""},
         {"in order already", {"unsorted"}, sorted, 43, "line 2: the slots are in order already.\n"},
         {"in order allowed without the flag", {}, sorted, 42, ""},
-        {"an unknown flag", {"strict"}, example, 2, ""},
-        {"a bound short of a number", {"n", "1"}, example, 2, ""},
-        {"a bound that is no number", {"n", "1", "ten"}, example, 2, ""},
-        {"a bound beyond 32 bits", {"n", "1", "4294967297"}, example, 2, ""},
+        {"an unknown flag", {"strict"}, example, 2, "", "validate-task: unknown flag \"strict\""},
+        {"a bound short of a number", {"n", "1"}, example, 2, "", two},
+        {"a bound that is no number", {"n", "1", "ten"}, example, 2, "", two + "; \"ten\" is not one"},
+        {"a bound beyond 32 bits: the range is told", {"n", "1", "4294967297"}, example, 2, "",
+         two + "; \"4294967297\" is not one"},
+        {"bounds the wrong way round", {"n", "5", "1"}, example, 2, "",
+         "validate-task: the flag n takes LO HI with LO at most HI, not 5 1"},
+        {"one bound", {"length", "4", "4"}, example, 43, "line 3: cycle 1 has length 3, outside 4..4.\n"},
     };
     for (const auto &r : rows) {
         std::vector<std::string> argv = {VALIDATE_TASK};
@@ -703,6 +731,7 @@ TEST(ValidateTask, Flags) {
         EXPECT_EQ(got.status, r.status) << r.what << ": " << shown(r.task) << "\n" << got.out;
         EXPECT_EQ(got.out, r.out) << r.what << ": " << shown(r.task);
         if (r.status == 2) {
+            EXPECT_EQ(got.err.substr(0, got.err.find('\n')), r.err) << r.what;
             EXPECT_NE(got.err.find("\nusage: validate-task"), std::string::npos) << r.what;
         }
     }

@@ -17,7 +17,7 @@ case ${1:-} in
 esac
 # Every program is the shared core and its own main file.
 files="numread.cpp verdict.cpp puzzle.cpp replay.cpp score.cpp check.cpp $main"
-version=$(sed -n 's/^project(cyclecheck VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
+version=$(sed -n 's/^#define CYCLECHECK_VERSION "\(.*\)"/\1/p' "$src/version.h")
 # The sources' own hash names the version exactly, and changes only with them.
 sources=$(cd "$src" && cat $files *.h | sha256sum | cut -c1-12)
 

@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources b6fcf7ad26f1) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources eb593a3737f1) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -53,6 +53,7 @@ struct numin {
     void *file;          // the FILE of the stdio build
     unsigned long long base;  // the file's offset of buf[0]
     bool counting;       // before is kept up to date as buffers are used up
+    bool bom;            // the file starts with a UTF-8 byte order mark
     numtrail before;     // of the bytes before buf[0], where counting
 };
 
@@ -111,6 +112,10 @@ void trackplaces(numin &f);
 
 // Takes the next byte as fgetc does: the byte, or EOF at the end.
 int getbyte(numin &f);
+
+// True when the file starts with a UTF-8 byte order mark, which no number
+// can begin with: a jury's file saved so is told as such.
+bool startsbom(const numin &f);
 
 // True once a read of the file has failed (a directory, a closed descriptor,
 // a disk error). The reader then sees the end of the file there, so a number
@@ -467,6 +472,7 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     f.file = nullptr;
     f.base = 0;
     f.counting = false;
+    f.bom = false;
     f.before = numtrail{};
     f.starts = 0;
     f.block = nullptr;
@@ -490,6 +496,7 @@ long fill(numin &f) {
     f.end = f.buf + (got > 0 ? got : 0);
     f.eof = got <= 0;
     if (got < 0) f.failed = true;
+    if (f.base == 0 && got >= 3) f.bom = std::memcmp(f.buf, "\xEF\xBB\xBF", 3) == 0;
     marksentinel(f);
     return got;
 }
@@ -533,6 +540,7 @@ void memnums(numin &f, const char *data, size_t len) {
     setup(f, -1, false, len);
     if (len > 0) std::memcpy(f.buf, data, len);
     f.end = f.buf + len;
+    f.bom = len >= 3 && std::memcmp(f.buf, "\xEF\xBB\xBF", 3) == 0;
     marksentinel(f);
 }
 
@@ -742,6 +750,8 @@ int getbyte(numin &f) {
 
 bool readfailed(const numin &f) { return f.failed; }
 
+bool startsbom(const numin &f) { return f.bom; }
+
 void trackplaces(numin &f) {
     if (f.fd >= 0 && !sysio::isregular(f.fd)) f.counting = true;
 }
@@ -842,7 +852,7 @@ enum outcomekind {
 // The rules the task data can break, each with its own wording.
 enum taskfault {
     f_header, f_nneg, f_mneg, f_nbig, f_listend, f_listrange, f_listtwice,
-    f_lenend, f_lenlow, f_slotend, f_slotrange, f_nomem,
+    f_lenend, f_lenlow, f_slotend, f_slotrange, f_nomem, f_bom,
 };
 
 // Why an answer was rejected, worked out only after the verdict.
@@ -853,6 +863,7 @@ enum detailkind {
     d_ended,      // the file ends before the step
     d_count,      // the step count is above the limit
     d_order,      // the slots are not in order after the steps
+    d_bom,        // a jury answer's file starts with a UTF-8 byte order mark
 };
 
 inline constexpr int misplacedshown = 4;  // slots listed, at most, of those out of order
@@ -936,6 +947,7 @@ const char *const taskfaults[] = {
     /* f_slotend   */ "slot %d of cycle %d is missing or not a number.",
     /* f_slotrange */ "cycle %d names slot %d, outside 1..%d.",
     /* f_nomem     */ "cycle %d does not fit in memory.",
+    /* f_bom       */ "the file starts with a UTF-8 byte order mark; the header must be two numbers.",
 };
 
 }  // namespace
@@ -1016,12 +1028,10 @@ void addnumber(char *buf, size_t size, const detail &d) {
 
 }  // namespace
 
-void detailline(const outcome &o, char *buf, size_t size) {
-    const detail &d = o.why;
-    if (size == 0) return;
-    buf[0] = '\0';
-    if (d.kind == d_none) return;
-    if (o.jury) add(buf, size, "jury answer: ");
+namespace {
+
+// The reason itself, appended to buf.
+void adddetail(const detail &d, char *buf, size_t size) {
     switch (d.kind) {
     case d_none: break;
     case d_range:
@@ -1047,6 +1057,9 @@ void detailline(const outcome &o, char *buf, size_t size) {
         addplace(buf, size, d);
         add(buf, size, "; at most %d steps are allowed.", d.count);
         break;
+    case d_bom:
+        add(buf, size, "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.");
+        break;
     case d_order:
         add(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
         add(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
@@ -1057,11 +1070,22 @@ void detailline(const outcome &o, char *buf, size_t size) {
     }
 }
 
+}  // namespace
+
+void detailline(const outcome &o, char *buf, size_t size) {
+    if (size == 0) return;
+    buf[0] = '\0';
+    if (o.why.kind == d_none) return;
+    if (juryfault(o)) add(buf, size, "jury answer: ");
+    adddetail(o.why, buf, size);
+}
+
 void messageline(const outcome &o, char *buf, size_t size) {
-    char why[detailmax];
     verdictline(o, buf, size);
-    detailline(o, why, sizeof why);
-    if (why[0] != '\0') add(buf, size, "; %s", why);
+    // On one line the verdict has told already whose answer it is.
+    if (o.why.kind == d_none) return;
+    add(buf, size, "; ");
+    adddetail(o.why, buf, size);
 }
 
 void reporttext(const outcome &o, char *buf, size_t size) {
@@ -1376,7 +1400,7 @@ bool readcycle(numin &f, int j, outcome &o) {
 bool readtask(numin &f, outcome &o) {
     // The header is read as one "%d%d": m is not read when n fails.
     if (readnum(f, n) != 1 || readnum(f, m) != 1) {
-        o = taskbroken(f_header);
+        o = taskbroken(startsbom(f) ? f_bom : f_header);
         return false;
     }
     if (n < 0) {
@@ -2019,15 +2043,23 @@ bool readanswer(const char *path, outcome &o);
 bool loadanswer(numin &f, outcome &o);
 
 // What every front end does first with its command line: a lone -h or --help
-// prints usage on standard output (status 0); fewer than need arguments print
-// it, or brief where given, on bad (status badstatus). Returns -1 when the
-// run goes on.
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad = stderr,
-              const char *brief = nullptr);
+// prints usage on standard output, a lone --version the program's name and
+// version (status 0); fewer than need arguments print the usage, or brief
+// where given, on bad (status badstatus). Returns -1 when the run goes on.
+int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus,
+              FILE *bad = stderr, const char *brief = nullptr);
 
 // A command-line argument that is a whole number in the 32-bit range and
 // nothing else, as the judges' flags take them.
 bool wholearg(const char *s, int &v);
+
+// The count numbers a flag takes, from the have arguments at args, into v:
+// the place of the first that is not a whole number in range (have for
+// one that is missing), or -1 when all are.
+int wholeargs(char **args, int have, int count, int *v);
+
+// The range those numbers must lie in, as the flags' messages give it.
+inline constexpr char wholerange[] = "each from -2147483648 to 2147483647";
 
 #include <cerrno>
 #include <climits>
@@ -2035,6 +2067,10 @@ bool wholearg(const char *s, int &v);
 #include <cstdlib>
 #include <cstring>
 
+// ---- src/version.h
+// The release these programs are, named once: CMake and the single-file sources take it from here.
+
+#define CYCLECHECK_VERSION "1.1"
 
 bool explaining = false;
 
@@ -2192,6 +2228,12 @@ bool loadanswer(numin &f, outcome &o) {
         o = settle(o_badtail);
         o.jury = true;
     }
+    // A byte order mark makes the step count unreadable: whatever the jury
+    // answer came to, that is the cause to name.
+    if (!ok && startsbom(f)) {
+        o.why = detail{};
+        o.why.kind = d_bom;
+    }
     if (readfailed(f)) {
         ok = false;
         o = settle(o_noanswer);
@@ -2212,15 +2254,26 @@ bool readanswer(const char *path, outcome &o) {
     return ok;
 }
 
-int checkargs(int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad, const char *brief) {
+int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad,
+              const char *brief) {
     if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
         std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s (cyclecheck) %s\n", name, CYCLECHECK_VERSION);
         return 0;
     }
     if (argc < need + 1) {
         std::fputs(brief != nullptr ? brief : usage, bad);
         return badstatus;
     }
+    return -1;
+}
+
+int wholeargs(char **args, int have, int count, int *v) {
+    for (int k = 0; k < count; ++k)
+        if (k >= have || !wholearg(args[k], v[k])) return k < have ? k : have;
     return -1;
 }
 
@@ -2295,9 +2348,11 @@ std::string readflags(int count, char **flag, bool &given, int t[3]) {
     for (int i = 0; i < count; i += 4) {
         if (std::strcmp(flag[i], "thresholds") != 0)
             return std::string("checker-icpc: unknown validator flag \"") + flag[i] + "\"; the one flag is thresholds M1 M2 M3";
-        if (i + 3 >= count || !wholearg(flag[i + 1], t[0]) || !wholearg(flag[i + 2], t[1]) ||
-            !wholearg(flag[i + 3], t[2]))
-            return "checker-icpc: the flag thresholds takes three whole numbers, as in thresholds 10 20 30";
+        int bad = wholeargs(flag + i + 1, count - i - 1, 3, t);
+        if (bad >= 0)
+            return std::string("checker-icpc: the flag thresholds takes three whole numbers, ") + wholerange +
+                   ", as in thresholds 10 20 30" +
+                   (i + 1 + bad < count ? std::string("; \"") + flag[i + 1 + bad] + "\" is not one" : "");
         given = true;
     }
     return "";
@@ -2316,7 +2371,7 @@ void judgeinput(outcome &o) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    int status = checkargs(argc, argv, 3, usage, 2);
+    int status = checkargs("checker-icpc", argc, argv, 3, usage, 2);
     if (status >= 0) return status;
     explaining = true;
     const char *dir = argv[3];
