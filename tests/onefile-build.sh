@@ -13,4 +13,7 @@ for prog in checker checker-icpc checker-cms checker-testlib checker-dmoj valida
   "$cxx" -std=c++17 -O2 -Wall -Wextra -Werror "$@" -o "$dir/$prog$suffix" "$dir/$prog.cpp" &
   pids+=($!)
 done
+# The setters' generator is one file already; the tables run it from the same folder.
+"$cxx" -std=c++17 -O2 -Wall -Wextra -Werror "$@" -I "$top/src" -o "$dir/gencase$suffix" "$top/tools/gencase.cpp" &
+pids+=($!)
 for pid in "${pids[@]}"; do wait "$pid"; done

@@ -737,4 +737,60 @@ TEST(ValidateTask, Flags) {
     }
 }
 
+// gencase: writes only where it is told and says what it wrote; options
+// that cannot make a case are refused with exit 2; what it writes is a case
+// the checker and the judges take.
+TEST(Gencase, RefusalsAndWhatItWrites) {
+    const std::string more = "\n(gencase --help tells the options)\n";
+    auto number = [&](const char *option, const char *range, const char *value) {
+        return std::string("gencase: ") + option + " takes a whole number from " + range + ", not \"" + value + "\"" + more;
+    };
+    const std::string dir = scratch() + "/gencase";
+    mkdir(dir.c_str(), 0700);
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } rows[] = {
+        {"nowhere to write", {}, 2, "gencase: say where to write: --dir DIR or --case PATH, one of them" + more},
+        {"both places", {"--dir", dir, "--case", dir + "/x"}, 2,
+         "gencase: say where to write: --dir DIR or --case PATH, one of them" + more},
+        {"more steps than the limit", {"--steps", "2000000", "--dir", dir}, 2, number("--steps", "0 to 1000000", "2000000")},
+        {"a number beyond 32 bits", {"--steps", "10000000000", "--dir", dir}, 2,
+         number("--steps", "0 to 1000000", "10000000000")},
+        {"n beyond 32 bits", {"--n", "4294967297", "--dir", dir}, 2, number("--n", "1 to 2147483647", "4294967297")},
+        {"not a number", {"--n", "five", "--dir", dir}, 2, number("--n", "1 to 2147483647", "five")},
+        {"a cycle longer than n", {"--n", "5", "--maxlen", "20", "--dir", dir}, 2,
+         "gencase: the longest cycle, 20 slots, has more slots than the puzzle, 5" + more},
+        {"the shortest longer than the longest", {"--minlen", "6", "--maxlen", "3", "--dir", dir}, 2,
+         "gencase: the shortest cycle, 6 slots, is longer than the longest, 3" + more},
+        {"an unknown option", {"--size", "5", "--dir", dir}, 2, "gencase: unknown option \"--size\"" + more},
+        {"an option without its value", {"--dir", dir, "--n"}, 2, "gencase: --n needs a value" + more},
+        {"a folder that is not there", {"--dir", dir + "/none"}, 1,
+         "gencase: " + dir + "/none/task.txt: No such file or directory\n"},
+        {"n of 5 takes cycles of up to 5", {"--n", "5", "--m", "3", "--steps", "7", "--seed", "3", "--dir", dir}, 0,
+         "gencase: wrote " + dir + "/task.txt, " + dir + "/output.txt, " + dir + "/param.txt\n"},
+        {"a judge's test case", {"--n", "50", "--m", "20", "--steps", "100", "--case", dir + "/big1"}, 0,
+         "gencase: wrote " + dir + "/big1.in, " + dir + "/big1.ans\n"},
+    };
+    for (const auto &r : rows) {
+        std::vector<std::string> argv = {GENCASE};
+        argv.insert(argv.end(), r.args.begin(), r.args.end());
+        ran got = runprog(argv);
+        EXPECT_EQ(got.status, r.status) << r.what;
+        EXPECT_EQ(got.err, r.err) << r.what;
+        EXPECT_EQ(got.out, "") << r.what;
+    }
+    // What it wrote is valid and sorted by its answer, with the bounds its options set.
+    ran valid = runprog({VALIDATE_TASK, "n", "5", "5", "m", "3", "3", "length", "2", "5", "distinct"}, dir + "/task.txt");
+    EXPECT_EQ(valid.status, 42) << valid.out;
+    ran judged = runprog({CHECKER, dir + "/task.txt", dir + "/output.txt", dir + "/param.txt"});
+    EXPECT_EQ(judged.out, "Right. (Steps = 7)\n10\n");
+    std::string feedback = feedbackdir();
+    ran icpc = runprog({CHECKER_ICPC, dir + "/big1.in", dir + "/big1.ans", feedback}, dir + "/big1.ans");
+    EXPECT_EQ(icpc.status, 42);
+    EXPECT_EQ(slurp(feedback + "/judgemessage.txt"), "Right. (Steps = 100)\n");
+}
+
 }  // namespace
