@@ -111,13 +111,27 @@ void droprings() {
     loaded = false;
 }
 
-// Counts, for each slot, how many times the cycles name it, up to 2.
+// Counts, for each slot, how many cycles name it, up to 2, and finds which
+// cycles name a slot twice (distinct[]), in one pass over the rows: a
+// slot's top bit marks it as named already by the cycle at hand.
 unsigned char *countuses() {
+    const unsigned char here = 0x80;
     unsigned char *uses = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(n) + 1, 1));
-    if (uses == nullptr) return nullptr;
+    if (distinct == nullptr) distinct = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(m) + 1, 1));
+    if (uses == nullptr || distinct == nullptr) {
+        std::free(uses);
+        return nullptr;
+    }
     for (int j = 1; j <= m; ++j) {
         const int *c = cyc + rv[j];
-        for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
+        bool twice = false;
+        for (int k = 1; k <= c[0]; ++k) {
+            unsigned char &u = uses[c[k]];
+            if (u & here) twice = true;
+            else u = static_cast<unsigned char>(here | (u < 2 ? u + 1 : 2));
+        }
+        for (int k = 1; k <= c[0]; ++k) uses[c[k]] &= static_cast<unsigned char>(~here);
+        distinct[j] = twice ? repeats : once;
     }
     return uses;
 }
@@ -142,7 +156,7 @@ bool planrings() {
     size_t slots = 0, sharedtotal = 0;
     ringof = static_cast<int *>(std::calloc(static_cast<size_t>(m) + 1, sizeof(int)));
     for (int j = 1; ringof != nullptr && j <= m; ++j) {
-        if (!ringpays(length(j), 0) || !isdistinct(j)) continue;
+        if (!ringpays(length(j), 0) || distinct[j] != once) continue;
         int count = sharedin(j, uses);
         if (!ringpays(length(j), count)) continue;
         ringof[j] = ++ringcount;

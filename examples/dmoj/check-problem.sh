@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Judges the example DMOJ problem as DMOJ does: builds the checker from its one source file as DMOJ's CPP17 does, calls it on every case with each jury answer and each answer under tests/, and checks exit status, feedback and the partial line against DMOJ's patterns and each test.yml.
-# Usage: examples/dmoj/check-problem.sh   (CXX picks the compiler; g++ by default)
+# Judges a DMOJ problem of this puzzle (the example by default) as DMOJ does: builds the checker from its one source file as DMOJ's CPP17 does, calls it on every case with each jury answer and each answer under tests/, and checks exit status, feedback and the partial line against DMOJ's patterns and each test.yml.
+# Usage: examples/dmoj/check-problem.sh [PROBLEM_DIR]   (default: the example problem; CXX picks the compiler, g++ by default)
 set -euo pipefail
-problem=$(cd "$(dirname "$0")/cyclesort" && pwd)
+problem=$(cd "${1:-$(dirname "$0")/cyclesort}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The command line of DMOJ's CPP17 executor, -march=native aside.
@@ -60,6 +60,7 @@ done
 # Each answer under tests/ gives, case by case, the verdict its test.yml names;
 # a case DMOJ skips after a failed one in its batch (SC) is not judged.
 for spec in "$problem"/tests/*/test.yml; do
+  [ -f "$spec" ] || continue
   name=$(basename "$(dirname "$spec")")
   source=$(dirname "$spec")/$(sed -n 's/^source: *//p' "$spec")
   read -r -a want <<< "$(sed -n 's/^cases: *\[\(.*\)\]/\1/p' "$spec" | tr -d ,)"
@@ -74,5 +75,5 @@ for spec in "$problem"/tests/*/test.yml; do
   done
 done
 
-[ "$fails" = 0 ] && echo "the example DMOJ problem: every case judged as its test.yml says"
+[ "$fails" = 0 ] && echo "$problem: every case judged as its answers' test.yml say"
 exit $((fails > 0))
