@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "grow.h"
 #include "puzzle.h"
 #include "replay.h"
 #include "score.h"
@@ -151,7 +152,7 @@ bool loadanswer(numin &f, outcome &o) {
     // The jury answer is replayed on the puzzle itself, so the arrangement
     // as loaded is kept for the team's answer to start from.
     const size_t bytes = (static_cast<size_t>(n) + 1) * sizeof(int);
-    int *start = static_cast<int *>(std::malloc(bytes));
+    int *start = static_cast<int *>(newtable("start", bytes, 1, false));
     if (start == nullptr) {
         o = taskbroken(f_nbig, n);
         return false;

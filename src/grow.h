@@ -7,6 +7,25 @@
 
 #include "sysio.h"
 
+// Every table is made through here under the name of its site, so that a
+// test build's fault plan can make any one of them fail; in every other
+// build the name costs nothing.
+inline bool tablefails(const char *site) {
+#ifdef CHECKER_FAULTS
+    return faultplan::failalloc(site);
+#else
+    (void)site;
+    return false;
+#endif
+}
+
+// A table of count entries of size bytes, zeroed where asked; nullptr when
+// memory runs out.
+inline void *newtable(const char *site, size_t count, size_t size, bool zeroed) {
+    if (tablefails(site)) return nullptr;
+    return zeroed ? std::calloc(count, size) : std::malloc(count * size);
+}
+
 // From this size on a table is mapped from the system (sysio::mapmemory);
 // below it, it is a plain allocation, which small puzzles start faster with.
 inline constexpr size_t bigtable = 1 << 20;
@@ -15,7 +34,8 @@ inline bool mapped(size_t bytes) { return sysio::mappable() && bytes >= bigtable
 
 // Moves a table of had bytes to one of want bytes, want > had, its content
 // kept; nullptr, the table as it was, when memory runs out.
-inline void *retable(void *t, size_t had, size_t want) {
+inline void *retable(const char *site, void *t, size_t had, size_t want) {
+    if (tablefails(site)) return nullptr;
     if (!mapped(want)) return std::realloc(t, want);
     if (mapped(had)) return sysio::remapmemory(t, had, want);
     void *q = sysio::mapmemory(want);
@@ -28,9 +48,9 @@ inline void *retable(void *t, size_t had, size_t want) {
 // Sets a table's size to count entries, its content kept; false, the table
 // as it was, when memory runs out.
 template <typename T>
-bool resize(T *&t, size_t &cap, size_t count) {
+bool resize(const char *site, T *&t, size_t &cap, size_t count) {
     if (count <= cap) return true;
-    void *q = retable(t, cap * sizeof(T), count * sizeof(T));
+    void *q = retable(site, t, cap * sizeof(T), count * sizeof(T));
     if (q == nullptr) return false;
     t = static_cast<T *>(q);
     cap = count;
@@ -42,11 +62,11 @@ bool resize(T *&t, size_t &cap, size_t count) {
 // costs memory in proportion to the file's own size, however large the
 // counts the file claims.
 template <typename T>
-bool grow(T *&t, size_t &cap, size_t need) {
+bool grow(const char *site, T *&t, size_t &cap, size_t need) {
     if (need <= cap) return true;
     size_t want = cap < 1024 ? 1024 : cap * 2;
     if (want < need) want = need;
-    return resize(t, cap, want);
+    return resize(site, t, cap, want);
 }
 
 template <typename T>

@@ -32,7 +32,11 @@ bool writefeedback(const char *dir, const char *name, const std::string &text) {
     int fd = sysio::openwrite(path.c_str());
     if (fd < 0) return false;
     bool ok = sysio::writeall(fd, text.data(), text.size());
-    return sysio::closefd(fd) && ok;
+    ok = sysio::closefd(fd) && ok;
+    // A file that may hold part of its text is no file: a judge that found
+    // a score.txt would take it.
+    if (!ok) sysio::removefile(path.c_str());
+    return ok;
 }
 
 // A judge error: the message goes to standard error and, where it can, to

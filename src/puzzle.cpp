@@ -24,7 +24,7 @@ size_t cycused = 0;
 size_t rvcap = 0;
 
 bool pushslot(int x) {
-    if (!grow(cyc, cyccap, cycused + 1)) return false;
+    if (!grow("rows", cyc, cyccap, cycused + 1)) return false;
     cyc[cycused++] = x;
     return true;
 }
@@ -34,7 +34,7 @@ bool pushslot(int x) {
 void firsttwice(size_t count, outcome &o) {
     // Sorted by number, then by position, a repeat is a neighbour with the
     // same number. The sort keeps memory in proportion to what was read.
-    unsigned long long *keys = static_cast<unsigned long long *>(std::malloc((count + 1) * sizeof *keys));
+    unsigned long long *keys = static_cast<unsigned long long *>(newtable("repeats", count + 1, sizeof(unsigned long long), false));
     if (keys == nullptr) return;
     for (size_t i = 0; i < count; ++i)
         keys[i] = static_cast<unsigned long long>(cyc[i]) << 32 | static_cast<unsigned long long>(i + 1);
@@ -59,7 +59,7 @@ slotsread readslots(numin &f, int count, int &at, int &x) {
     const int piece = 4096;
     for (int done = 0; done < count;) {
         const int want = std::min(count - done, piece);
-        if (!grow(cyc, cyccap, cycused + want)) return s_nomem;
+        if (!grow("rows", cyc, cyccap, cycused + want)) return s_nomem;
         int *out = cyc + cycused;
         bool unread = false;
         const int got = readrange(f, out, want, 1, n, &unread);
@@ -78,8 +78,8 @@ slotsread readslots(numin &f, int count, int &at, int &x) {
 // is the i-th number. A bit a slot marks the slots already written, so that
 // p needs no zeroing and each of its pages is touched once.
 bool invert(outcome &o) {
-    uint64_t *written = static_cast<uint64_t *>(std::calloc((static_cast<size_t>(n) >> 6) + 1, sizeof(uint64_t)));
-    if (written == nullptr || !resize(p, pcap, static_cast<size_t>(n) + 1)) {
+    uint64_t *written = static_cast<uint64_t *>(newtable("written", (static_cast<size_t>(n) >> 6) + 1, sizeof(uint64_t), true));
+    if (written == nullptr || !resize("slots", p, pcap, static_cast<size_t>(n) + 1)) {
         std::free(written);
         o = taskbroken(f_nbig, n);
         return false;
@@ -137,7 +137,7 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_lenlow, j, len);
         return false;
     }
-    if (!grow(rv, rvcap, static_cast<size_t>(j) + 1) || !pushslot(len)) {
+    if (!grow("places", rv, rvcap, static_cast<size_t>(j) + 1) || !pushslot(len)) {
         o = taskbroken(f_nomem, j);
         return false;
     }
@@ -221,7 +221,7 @@ bool readin(const char *path, outcome &o) {
 
 bool makespares(int count) {
     const size_t had = static_cast<size_t>(n) + 1;
-    if (!resize(p, pcap, had + static_cast<size_t>(count))) return false;
+    if (!resize("spares", p, pcap, had + static_cast<size_t>(count))) return false;
     std::fill(p + had, p + had + count, 0);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "grow.h"
 #include "puzzle.h"
 
 namespace {
@@ -73,8 +74,8 @@ void planreplay() {
 }
 
 bool isdistinct(int j) {
-    if (distinct == nullptr) distinct = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(m) + 1, 1));
-    if (seen == nullptr) seen = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
+    if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
+    if (seen == nullptr) seen = static_cast<int *>(newtable("seen", static_cast<size_t>(n) + 1, sizeof(int), true));
     // Without room to check, the steps are replayed one by one, which is always right.
     if (distinct == nullptr || seen == nullptr) return false;
     if (distinct[j] == unknown) {
@@ -116,8 +117,8 @@ void droprings() {
 // slot's top bit marks it as named already by the cycle at hand.
 unsigned char *countuses() {
     const unsigned char here = 0x80;
-    unsigned char *uses = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(n) + 1, 1));
-    if (distinct == nullptr) distinct = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(m) + 1, 1));
+    unsigned char *uses = static_cast<unsigned char *>(newtable("uses", static_cast<size_t>(n) + 1, 1, true));
+    if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
     if (uses == nullptr || distinct == nullptr) {
         std::free(uses);
         return nullptr;
@@ -154,7 +155,7 @@ bool planrings() {
     // A ring for each long cycle of distinct slots that pays as one; a cycle
     // that repeats a slot is no rotation.
     size_t slots = 0, sharedtotal = 0;
-    ringof = static_cast<int *>(std::calloc(static_cast<size_t>(m) + 1, sizeof(int)));
+    ringof = static_cast<int *>(newtable("ringof", static_cast<size_t>(m) + 1, sizeof(int), true));
     for (int j = 1; ringof != nullptr && j <= m; ++j) {
         if (!ringpays(length(j), 0) || distinct[j] != once) continue;
         int count = sharedin(j, uses);
@@ -163,9 +164,9 @@ bool planrings() {
         slots += static_cast<size_t>(length(j));
         sharedtotal += static_cast<size_t>(count);
     }
-    rings = static_cast<ring *>(std::malloc((ringcount + 1) * sizeof(ring)));
-    shared = static_cast<sharedslot *>(std::malloc((sharedtotal + 1) * sizeof(sharedslot)));
-    ringheld = static_cast<int *>(std::malloc((slots + 1) * sizeof(int)));
+    rings = static_cast<ring *>(newtable("rings", static_cast<size_t>(ringcount) + 1, sizeof(ring), false));
+    shared = static_cast<sharedslot *>(newtable("shared", sharedtotal + 1, sizeof(sharedslot), false));
+    ringheld = static_cast<int *>(newtable("held", slots + 1, sizeof(int), false));
     if (ringof == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || ringheld == nullptr) {
         std::free(uses);
         droprings();
@@ -449,7 +450,7 @@ bool planpadded(bool withrings) {
     const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);
     if (bytes > paddedbudget) return false;
     if (!makespares(stride)) return false;
-    padded = std::malloc(bytes);
+    padded = newtable("padded", bytes, 1, false);
     if (padded == nullptr) return false;
     if (narrow) fillpadded(static_cast<unsigned short *>(padded), stride);
     else fillpadded(static_cast<int *>(padded), stride);

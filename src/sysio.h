@@ -13,8 +13,27 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#ifdef CHECKER_FAULTS
+#include <faultplan.h>
+#endif
 
 namespace sysio {
+
+#ifndef _WIN32
+// The calls themselves; a test build puts the fault plan between the
+// programs and the system, and every other build calls the system.
+#ifdef CHECKER_FAULTS
+inline int sysopen(const char *path, int flags, int mode = 0) { return faultplan::open(path, flags, mode); }
+inline long sysread(int fd, void *buf, size_t size) { return faultplan::read(fd, buf, size); }
+inline long syswrite(int fd, const void *buf, size_t size) { return faultplan::write(fd, buf, size); }
+inline int sysclose(int fd) { return faultplan::close(fd); }
+#else
+inline int sysopen(const char *path, int flags, int mode = 0) { return open(path, flags, mode); }
+inline long sysread(int fd, void *buf, size_t size) { return static_cast<long>(read(fd, buf, size)); }
+inline long syswrite(int fd, const void *buf, size_t size) { return static_cast<long>(write(fd, buf, size)); }
+inline int sysclose(int fd) { return close(fd); }
+#endif
+#endif
 
 // Opens a file for reading: in binary mode, so that Windows neither turns
 // CRLF into LF nor ends the file at a Ctrl-Z byte, and not inherited by
@@ -24,21 +43,33 @@ inline int openread(const char *path) {
     return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 #else
     int fd;
-    do fd = open(path, O_RDONLY | O_CLOEXEC);
+    do fd = sysopen(path, O_RDONLY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     return fd;
 #endif
 }
 
-// Creates or empties a file for writing, in binary mode; -1 when it cannot.
-inline int openwrite(const char *path) {
+// Creates or empties a file for writing, in binary mode, or on Windows in
+// text mode where asked (line breaks written as CRLF); -1 when it cannot.
+inline int openwrite(const char *path, bool text = false) {
 #ifdef _WIN32
-    return _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    return _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC | (text ? _O_TEXT : _O_BINARY) | _O_NOINHERIT,
+                 _S_IREAD | _S_IWRITE);
 #else
+    (void)text;
     int fd;
-    do fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    do fd = sysopen(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     while (fd < 0 && errno == EINTR);
     return fd;
+#endif
+}
+
+// Removes a file; false when it cannot.
+inline bool removefile(const char *path) {
+#ifdef _WIN32
+    return _unlink(path) == 0;
+#else
+    return unlink(path) == 0;
 #endif
 }
 
@@ -48,10 +79,10 @@ inline long readsome(int fd, void *buf, size_t size) {
 #ifdef _WIN32
     return _read(fd, buf, static_cast<unsigned>(size));
 #else
-    ssize_t got;
-    do got = read(fd, buf, size);
+    long got;
+    do got = sysread(fd, buf, size);
     while (got < 0 && errno == EINTR);
-    return static_cast<long>(got);
+    return got;
 #endif
 }
 
@@ -102,7 +133,7 @@ inline bool writeall(int fd, const char *data, size_t size) {
 #ifdef _WIN32
         long done = _write(fd, data, static_cast<unsigned>(size));
 #else
-        long done = static_cast<long>(write(fd, data, size));
+        long done = syswrite(fd, data, size);
         if (done < 0 && errno == EINTR) continue;
 #endif
         if (done <= 0) return false;
@@ -112,11 +143,15 @@ inline bool writeall(int fd, const char *data, size_t size) {
     return true;
 }
 
+// Closes a descriptor; false when what was written may not have reached
+// the file. An interrupted close has still closed it (Linux's does, and
+// retrying would close whatever the number names next), and on a local
+// file the data was in place before it: that counts as closed.
 inline bool closefd(int fd) {
 #ifdef _WIN32
     return _close(fd) == 0;
 #else
-    return close(fd) == 0;
+    return sysclose(fd) == 0 || errno == EINTR;
 #endif
 }
 

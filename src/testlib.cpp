@@ -7,6 +7,7 @@
 #include "check.h"
 #include "numread.h"
 #include "puzzle.h"
+#include "sysio.h"
 #include "verdict.h"
 
 namespace {
@@ -63,9 +64,10 @@ int quit(const verdict &v, const std::string &message, const call &c, int score 
         return v.status;
     }
     std::string text = c.appes ? appes(v, score, message) : message;
-    FILE *f = std::fopen(c.result, "w");
-    bool written = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f != nullptr && std::fclose(f) != 0) written = false;
+    // In text mode, as testlib writes it: CRLF line breaks on Windows.
+    int fd = sysio::openwrite(c.result, true);
+    bool written = fd >= 0 && sysio::writeall(fd, text.data(), text.size());
+    if (fd >= 0 && !sysio::closefd(fd)) written = false;
     if (!written) return quit(fail, "Can not write to the result file", call{});
     std::fputs("\nSee file to check exit message\n", stderr);
     return v.status;

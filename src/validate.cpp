@@ -153,7 +153,7 @@ void flip(slotset &b, int x) { b.word[x >> 6] ^= 1ULL << (x & 63); }
 
 bool makeroom(slotset &b, int x) {
     size_t had = b.words;
-    if (!grow(b.word, b.words, (static_cast<size_t>(x) >> 6) + 1)) return false;
+    if (!grow("named", b.word, b.words, (static_cast<size_t>(x) >> 6) + 1)) return false;
     std::memset(b.word + had, 0, (b.words - had) * sizeof *b.word);
     return true;
 }
@@ -166,7 +166,7 @@ struct puzzlelines {
 };
 
 bool keep(puzzlelines &pz, size_t at, int x) {
-    if (!grow(pz.held, pz.heldcap, at + 1)) return false;
+    if (!grow("held", pz.held, pz.heldcap, at + 1)) return false;
     pz.held[at] = x;
     return true;
 }

@@ -1,4 +1,4 @@
-// checker-dmoj: cyclecheck 1.1 (sources ca81580c131b) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-dmoj: cyclecheck 1.1 (sources 1c682500bf41) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -275,8 +275,27 @@ inline int readnum(numin &f, int &v) {
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#ifdef CHECKER_FAULTS
+#include <faultplan.h>
+#endif
 
 namespace sysio {
+
+#ifndef _WIN32
+// The calls themselves; a test build puts the fault plan between the
+// programs and the system, and every other build calls the system.
+#ifdef CHECKER_FAULTS
+inline int sysopen(const char *path, int flags, int mode = 0) { return faultplan::open(path, flags, mode); }
+inline long sysread(int fd, void *buf, size_t size) { return faultplan::read(fd, buf, size); }
+inline long syswrite(int fd, const void *buf, size_t size) { return faultplan::write(fd, buf, size); }
+inline int sysclose(int fd) { return faultplan::close(fd); }
+#else
+inline int sysopen(const char *path, int flags, int mode = 0) { return open(path, flags, mode); }
+inline long sysread(int fd, void *buf, size_t size) { return static_cast<long>(read(fd, buf, size)); }
+inline long syswrite(int fd, const void *buf, size_t size) { return static_cast<long>(write(fd, buf, size)); }
+inline int sysclose(int fd) { return close(fd); }
+#endif
+#endif
 
 // Opens a file for reading: in binary mode, so that Windows neither turns
 // CRLF into LF nor ends the file at a Ctrl-Z byte, and not inherited by
@@ -286,21 +305,33 @@ inline int openread(const char *path) {
     return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 #else
     int fd;
-    do fd = open(path, O_RDONLY | O_CLOEXEC);
+    do fd = sysopen(path, O_RDONLY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     return fd;
 #endif
 }
 
-// Creates or empties a file for writing, in binary mode; -1 when it cannot.
-inline int openwrite(const char *path) {
+// Creates or empties a file for writing, in binary mode, or on Windows in
+// text mode where asked (line breaks written as CRLF); -1 when it cannot.
+inline int openwrite(const char *path, bool text = false) {
 #ifdef _WIN32
-    return _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    return _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC | (text ? _O_TEXT : _O_BINARY) | _O_NOINHERIT,
+                 _S_IREAD | _S_IWRITE);
 #else
+    (void)text;
     int fd;
-    do fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    do fd = sysopen(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     while (fd < 0 && errno == EINTR);
     return fd;
+#endif
+}
+
+// Removes a file; false when it cannot.
+inline bool removefile(const char *path) {
+#ifdef _WIN32
+    return _unlink(path) == 0;
+#else
+    return unlink(path) == 0;
 #endif
 }
 
@@ -310,10 +341,10 @@ inline long readsome(int fd, void *buf, size_t size) {
 #ifdef _WIN32
     return _read(fd, buf, static_cast<unsigned>(size));
 #else
-    ssize_t got;
-    do got = read(fd, buf, size);
+    long got;
+    do got = sysread(fd, buf, size);
     while (got < 0 && errno == EINTR);
-    return static_cast<long>(got);
+    return got;
 #endif
 }
 
@@ -364,7 +395,7 @@ inline bool writeall(int fd, const char *data, size_t size) {
 #ifdef _WIN32
         long done = _write(fd, data, static_cast<unsigned>(size));
 #else
-        long done = static_cast<long>(write(fd, data, size));
+        long done = syswrite(fd, data, size);
         if (done < 0 && errno == EINTR) continue;
 #endif
         if (done <= 0) return false;
@@ -374,11 +405,15 @@ inline bool writeall(int fd, const char *data, size_t size) {
     return true;
 }
 
+// Closes a descriptor; false when what was written may not have reached
+// the file. An interrupted close has still closed it (Linux's does, and
+// retrying would close whatever the number names next), and on a local
+// file the data was in place before it: that counts as closed.
 inline bool closefd(int fd) {
 #ifdef _WIN32
     return _close(fd) == 0;
 #else
-    return close(fd) == 0;
+    return sysclose(fd) == 0 || errno == EINTR;
 #endif
 }
 
@@ -1178,6 +1213,25 @@ int misplaced(int *slot, int *holds, int most);
 #include <cstring>
 
 
+// Every table is made through here under the name of its site, so that a
+// test build's fault plan can make any one of them fail; in every other
+// build the name costs nothing.
+inline bool tablefails(const char *site) {
+#ifdef CHECKER_FAULTS
+    return faultplan::failalloc(site);
+#else
+    (void)site;
+    return false;
+#endif
+}
+
+// A table of count entries of size bytes, zeroed where asked; nullptr when
+// memory runs out.
+inline void *newtable(const char *site, size_t count, size_t size, bool zeroed) {
+    if (tablefails(site)) return nullptr;
+    return zeroed ? std::calloc(count, size) : std::malloc(count * size);
+}
+
 // From this size on a table is mapped from the system (sysio::mapmemory);
 // below it, it is a plain allocation, which small puzzles start faster with.
 inline constexpr size_t bigtable = 1 << 20;
@@ -1186,7 +1240,8 @@ inline bool mapped(size_t bytes) { return sysio::mappable() && bytes >= bigtable
 
 // Moves a table of had bytes to one of want bytes, want > had, its content
 // kept; nullptr, the table as it was, when memory runs out.
-inline void *retable(void *t, size_t had, size_t want) {
+inline void *retable(const char *site, void *t, size_t had, size_t want) {
+    if (tablefails(site)) return nullptr;
     if (!mapped(want)) return std::realloc(t, want);
     if (mapped(had)) return sysio::remapmemory(t, had, want);
     void *q = sysio::mapmemory(want);
@@ -1199,9 +1254,9 @@ inline void *retable(void *t, size_t had, size_t want) {
 // Sets a table's size to count entries, its content kept; false, the table
 // as it was, when memory runs out.
 template <typename T>
-bool resize(T *&t, size_t &cap, size_t count) {
+bool resize(const char *site, T *&t, size_t &cap, size_t count) {
     if (count <= cap) return true;
-    void *q = retable(t, cap * sizeof(T), count * sizeof(T));
+    void *q = retable(site, t, cap * sizeof(T), count * sizeof(T));
     if (q == nullptr) return false;
     t = static_cast<T *>(q);
     cap = count;
@@ -1213,11 +1268,11 @@ bool resize(T *&t, size_t &cap, size_t count) {
 // costs memory in proportion to the file's own size, however large the
 // counts the file claims.
 template <typename T>
-bool grow(T *&t, size_t &cap, size_t need) {
+bool grow(const char *site, T *&t, size_t &cap, size_t need) {
     if (need <= cap) return true;
     size_t want = cap < 1024 ? 1024 : cap * 2;
     if (want < need) want = need;
-    return resize(t, cap, want);
+    return resize(site, t, cap, want);
 }
 
 template <typename T>
@@ -1258,7 +1313,7 @@ size_t cycused = 0;
 size_t rvcap = 0;
 
 bool pushslot(int x) {
-    if (!grow(cyc, cyccap, cycused + 1)) return false;
+    if (!grow("rows", cyc, cyccap, cycused + 1)) return false;
     cyc[cycused++] = x;
     return true;
 }
@@ -1268,7 +1323,7 @@ bool pushslot(int x) {
 void firsttwice(size_t count, outcome &o) {
     // Sorted by number, then by position, a repeat is a neighbour with the
     // same number. The sort keeps memory in proportion to what was read.
-    unsigned long long *keys = static_cast<unsigned long long *>(std::malloc((count + 1) * sizeof *keys));
+    unsigned long long *keys = static_cast<unsigned long long *>(newtable("repeats", count + 1, sizeof(unsigned long long), false));
     if (keys == nullptr) return;
     for (size_t i = 0; i < count; ++i)
         keys[i] = static_cast<unsigned long long>(cyc[i]) << 32 | static_cast<unsigned long long>(i + 1);
@@ -1293,7 +1348,7 @@ slotsread readslots(numin &f, int count, int &at, int &x) {
     const int piece = 4096;
     for (int done = 0; done < count;) {
         const int want = std::min(count - done, piece);
-        if (!grow(cyc, cyccap, cycused + want)) return s_nomem;
+        if (!grow("rows", cyc, cyccap, cycused + want)) return s_nomem;
         int *out = cyc + cycused;
         bool unread = false;
         const int got = readrange(f, out, want, 1, n, &unread);
@@ -1312,8 +1367,8 @@ slotsread readslots(numin &f, int count, int &at, int &x) {
 // is the i-th number. A bit a slot marks the slots already written, so that
 // p needs no zeroing and each of its pages is touched once.
 bool invert(outcome &o) {
-    uint64_t *written = static_cast<uint64_t *>(std::calloc((static_cast<size_t>(n) >> 6) + 1, sizeof(uint64_t)));
-    if (written == nullptr || !resize(p, pcap, static_cast<size_t>(n) + 1)) {
+    uint64_t *written = static_cast<uint64_t *>(newtable("written", (static_cast<size_t>(n) >> 6) + 1, sizeof(uint64_t), true));
+    if (written == nullptr || !resize("slots", p, pcap, static_cast<size_t>(n) + 1)) {
         std::free(written);
         o = taskbroken(f_nbig, n);
         return false;
@@ -1371,7 +1426,7 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_lenlow, j, len);
         return false;
     }
-    if (!grow(rv, rvcap, static_cast<size_t>(j) + 1) || !pushslot(len)) {
+    if (!grow("places", rv, rvcap, static_cast<size_t>(j) + 1) || !pushslot(len)) {
         o = taskbroken(f_nomem, j);
         return false;
     }
@@ -1455,7 +1510,7 @@ bool readin(const char *path, outcome &o) {
 
 bool makespares(int count) {
     const size_t had = static_cast<size_t>(n) + 1;
-    if (!resize(p, pcap, had + static_cast<size_t>(count))) return false;
+    if (!resize("spares", p, pcap, had + static_cast<size_t>(count))) return false;
     std::fill(p + had, p + had + count, 0);
     return true;
 }
@@ -1559,8 +1614,8 @@ void planreplay() {
 }
 
 bool isdistinct(int j) {
-    if (distinct == nullptr) distinct = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(m) + 1, 1));
-    if (seen == nullptr) seen = static_cast<int *>(std::calloc(static_cast<size_t>(n) + 1, sizeof(int)));
+    if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
+    if (seen == nullptr) seen = static_cast<int *>(newtable("seen", static_cast<size_t>(n) + 1, sizeof(int), true));
     // Without room to check, the steps are replayed one by one, which is always right.
     if (distinct == nullptr || seen == nullptr) return false;
     if (distinct[j] == unknown) {
@@ -1602,8 +1657,8 @@ void droprings() {
 // slot's top bit marks it as named already by the cycle at hand.
 unsigned char *countuses() {
     const unsigned char here = 0x80;
-    unsigned char *uses = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(n) + 1, 1));
-    if (distinct == nullptr) distinct = static_cast<unsigned char *>(std::calloc(static_cast<size_t>(m) + 1, 1));
+    unsigned char *uses = static_cast<unsigned char *>(newtable("uses", static_cast<size_t>(n) + 1, 1, true));
+    if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
     if (uses == nullptr || distinct == nullptr) {
         std::free(uses);
         return nullptr;
@@ -1640,7 +1695,7 @@ bool planrings() {
     // A ring for each long cycle of distinct slots that pays as one; a cycle
     // that repeats a slot is no rotation.
     size_t slots = 0, sharedtotal = 0;
-    ringof = static_cast<int *>(std::calloc(static_cast<size_t>(m) + 1, sizeof(int)));
+    ringof = static_cast<int *>(newtable("ringof", static_cast<size_t>(m) + 1, sizeof(int), true));
     for (int j = 1; ringof != nullptr && j <= m; ++j) {
         if (!ringpays(length(j), 0) || distinct[j] != once) continue;
         int count = sharedin(j, uses);
@@ -1649,9 +1704,9 @@ bool planrings() {
         slots += static_cast<size_t>(length(j));
         sharedtotal += static_cast<size_t>(count);
     }
-    rings = static_cast<ring *>(std::malloc((ringcount + 1) * sizeof(ring)));
-    shared = static_cast<sharedslot *>(std::malloc((sharedtotal + 1) * sizeof(sharedslot)));
-    ringheld = static_cast<int *>(std::malloc((slots + 1) * sizeof(int)));
+    rings = static_cast<ring *>(newtable("rings", static_cast<size_t>(ringcount) + 1, sizeof(ring), false));
+    shared = static_cast<sharedslot *>(newtable("shared", sharedtotal + 1, sizeof(sharedslot), false));
+    ringheld = static_cast<int *>(newtable("held", slots + 1, sizeof(int), false));
     if (ringof == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || ringheld == nullptr) {
         std::free(uses);
         droprings();
@@ -1935,7 +1990,7 @@ bool planpadded(bool withrings) {
     const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);
     if (bytes > paddedbudget) return false;
     if (!makespares(stride)) return false;
-    padded = std::malloc(bytes);
+    padded = newtable("padded", bytes, 1, false);
     if (padded == nullptr) return false;
     if (narrow) fillpadded(static_cast<unsigned short *>(padded), stride);
     else fillpadded(static_cast<int *>(padded), stride);
@@ -2225,7 +2280,7 @@ bool loadanswer(numin &f, outcome &o) {
     // The jury answer is replayed on the puzzle itself, so the arrangement
     // as loaded is kept for the team's answer to start from.
     const size_t bytes = (static_cast<size_t>(n) + 1) * sizeof(int);
-    int *start = static_cast<int *>(std::malloc(bytes));
+    int *start = static_cast<int *>(newtable("start", bytes, 1, false));
     if (start == nullptr) {
         o = taskbroken(f_nbig, n);
         return false;

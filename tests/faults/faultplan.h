@@ -1,0 +1,145 @@
+// Test builds only: the fault plan, which makes chosen system calls and table allocations fail or come up short, as the environment's CHECKER_FAULTS says.
+#pragma once
+
+// CHECKER_FAULTS holds rules separated by spaces, each
+//     CALL[@NAME][#N]=RESULT
+// CALL is open, read, write, close or alloc. NAME is the base name of the
+// file (stdin for descriptor 0), or for alloc the table's site; without it
+// every file or site matches. #N picks the N-th call the rule matches,
+// from 1; without it, every one. RESULT is an errno name (EINTR, EIO,
+// ENOSPC, ENOMEM), short:K (a read or write of at most K bytes), zero (a
+// read that returns 0, as a terminal does before more comes) or ok.
+// Calls no rule picks run as they would.
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace faultplan {
+
+struct rule {
+    std::string call, name;  // name empty: any
+    long nth = 0;            // 0: every call
+    long seen = 0;           // calls matched so far
+    int err = 0;             // the errno to fail with, or 0
+    long most = -1;          // short:K, or -1
+    bool zero = false;
+};
+
+inline std::vector<rule> &rules() {
+    static std::vector<rule> all = [] {
+        std::vector<rule> v;
+        const char *env = std::getenv("CHECKER_FAULTS");
+        std::string text = env == nullptr ? "" : env;
+        for (size_t at = 0; at < text.size();) {
+            size_t end = text.find(' ', at);
+            if (end == std::string::npos) end = text.size();
+            std::string word = text.substr(at, end - at);
+            at = end + 1;
+            size_t eq = word.find('=');
+            if (word.empty() || eq == std::string::npos) continue;
+            rule r;
+            std::string lhs = word.substr(0, eq), rhs = word.substr(eq + 1);
+            size_t hash = lhs.find('#');
+            if (hash != std::string::npos) {
+                r.nth = std::atol(lhs.c_str() + hash + 1);
+                lhs.resize(hash);
+            }
+            size_t atsign = lhs.find('@');
+            r.call = lhs.substr(0, atsign);
+            if (atsign != std::string::npos) r.name = lhs.substr(atsign + 1);
+            if (rhs == "EINTR") r.err = EINTR;
+            else if (rhs == "EIO") r.err = EIO;
+            else if (rhs == "ENOSPC") r.err = ENOSPC;
+            else if (rhs == "ENOMEM") r.err = ENOMEM;
+            else if (rhs == "zero") r.zero = true;
+            else if (rhs.compare(0, 6, "short:") == 0) r.most = std::atol(rhs.c_str() + 6);
+            v.push_back(r);
+        }
+        return v;
+    }();
+    return all;
+}
+
+inline std::map<int, std::string> &names() {
+    static std::map<int, std::string> byfd = {{0, "stdin"}};
+    return byfd;
+}
+
+inline std::string nameof(int fd) {
+    auto it = names().find(fd);
+    return it == names().end() ? "fd " + std::to_string(fd) : it->second;
+}
+
+inline std::string basename(const char *path) {
+    const char *slash = std::strrchr(path, '/');
+    return slash == nullptr ? path : slash + 1;
+}
+
+// The first rule that picks this call, or nullptr; every rule that matches
+// it counts it.
+inline rule *pick(const char *call, const std::string &name) {
+    rule *picked = nullptr;
+    for (rule &r : rules()) {
+        if (r.call != call || (!r.name.empty() && r.name != name)) continue;
+        ++r.seen;
+        if (picked == nullptr && (r.nth == 0 || r.seen == r.nth)) picked = &r;
+    }
+    return picked;
+}
+
+inline int open(const char *path, int flags, int mode) {
+    rule *r = pick("open", basename(path));
+    if (r != nullptr && r->err != 0) {
+        errno = r->err;
+        return -1;
+    }
+    int fd = ::open(path, flags, mode);
+    if (fd >= 0) names()[fd] = basename(path);
+    return fd;
+}
+
+inline long read(int fd, void *buf, size_t size) {
+    rule *r = pick("read", nameof(fd));
+    if (r != nullptr && r->err != 0) {
+        errno = r->err;
+        return -1;
+    }
+    if (r != nullptr && r->zero) return 0;
+    if (r != nullptr && r->most >= 0 && size > static_cast<size_t>(r->most)) size = static_cast<size_t>(r->most);
+    return static_cast<long>(::read(fd, buf, size));
+}
+
+inline long write(int fd, const void *buf, size_t size) {
+    rule *r = pick("write", nameof(fd));
+    if (r != nullptr && r->err != 0) {
+        errno = r->err;
+        return -1;
+    }
+    if (r != nullptr && r->most >= 0 && size > static_cast<size_t>(r->most)) size = static_cast<size_t>(r->most);
+    return static_cast<long>(::write(fd, buf, size));
+}
+
+// A close that fails still releases the descriptor, as Linux's does.
+inline int close(int fd) {
+    rule *r = pick("close", nameof(fd));
+    names().erase(fd);
+    int done = ::close(fd);
+    if (r != nullptr && r->err != 0) {
+        errno = r->err;
+        return -1;
+    }
+    return done;
+}
+
+inline bool failalloc(const char *site) {
+    rule *r = pick("alloc", site);
+    return r != nullptr && r->err != 0;
+}
+
+}  // namespace faultplan

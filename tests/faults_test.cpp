@@ -1,0 +1,264 @@
+// Faults injected at the seams: each system call and each table failing or coming up short in each way it can, with the exact report, exit status and files that must result.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "runner.h"
+
+namespace {
+
+const std::string bindir = FAULTS_BINDIR;
+
+// Runs a program of the fault build under the plan (tests/faults/faultplan.h
+// says how a plan reads).
+ran underplan(const std::string &plan, const std::string &prog, const std::vector<std::string> &args,
+              const std::string &input = "") {
+    std::vector<std::string> argv = {bindir + "/" + prog};
+    argv.insert(argv.end(), args.begin(), args.end());
+    setenv("CHECKER_FAULTS", plan.c_str(), 1);
+    ran got = runprog(argv, input);
+    unsetenv("CHECKER_FAULTS");
+    return got;
+}
+
+std::string slurp(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return none;
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string repeated(const std::string &part, int k) {
+    std::string s;
+    for (int i = 0; i < k; ++i) s += part;
+    return s;
+}
+
+// The example puzzle's files, with their sizes in mind: the task data is
+// 24 bytes, the answer 6.
+const std::string right = "Right. (Steps = 2)\n10\n";
+
+// One slot, already in order, and the cycle (1), which changes nothing.
+std::string still() { return "1 1\n1\n1 1\n"; }
+const std::string answer = "2\n1 1\n";
+
+// One cycle of all 33 slots, which turns as a ring; one step sorts it.
+std::string ringtask() {
+    std::string list = "33", cycle = "33";
+    for (int x = 1; x <= 32; ++x) list += " " + std::to_string(x);
+    for (int x = 1; x <= 33; ++x) cycle += " " + std::to_string(x);
+    return "33 1\n" + list + "\n" + cycle + "\n";
+}
+
+struct checkerrow {
+    const char *what;
+    std::string plan;
+    std::string report;
+    std::string task = example, out = answer, param = "2 4 6\n";
+};
+
+// checker TASK OUTPUT PARAM: its two lines on standard output, exit 0.
+TEST(Faults, CheckerEveryFileEveryFault) {
+    // Files longer than the 64 KiB a read takes, so that a later read is a read of data.
+    const std::string many = "40000\n" + repeated("1\n", 40000);
+    const std::string bigtask = "3 10001\n2 3 1\n" + repeated("3 1 2 3\n", 10000) + "2 1 2\n";
+    const std::string bigparam = std::string(70000, ' ') + "2 4 6\n";
+    const std::string nomem = "Invalid task data: n is 3, too many slots to allocate.\n0\n";
+    const std::vector<checkerrow> rows = {
+        {"no fault", "", right},
+        // an interrupted call is made again
+        {"open of the task data interrupted", "open@task.txt#1=EINTR", right},
+        {"first read of the task data interrupted", "read@task.txt#1=EINTR", right},
+        {"read at the task data's end interrupted", "read@task.txt#2=EINTR", right},
+        {"close of the task data interrupted", "close@task.txt=EINTR", right},
+        {"open of the parameter file interrupted", "open@param.txt#1=EINTR", right},
+        {"read of the parameter file interrupted", "read@param.txt#1=EINTR", right},
+        {"open of the output interrupted", "open@out.txt#1=EINTR", right},
+        {"first read of the output interrupted", "read@out.txt#1=EINTR", right},
+        {"read at the output's end interrupted", "read@out.txt#2=EINTR", right},
+        {"every read interrupted once", "read#1=EINTR read#3=EINTR read#5=EINTR read#7=EINTR", right},
+        // a read that returns less than it could reads on
+        {"task data a byte at a time", "read@task.txt=short:1", right},
+        {"task data broken mid-way", "read@task.txt#1=short:12", right},
+        {"task data short of its last byte", "read@task.txt#1=short:23", right},
+        {"output a byte at a time", "read@out.txt=short:1", right},
+        {"output broken mid-way", "read@out.txt#1=short:3", right},
+        {"output short of its last byte", "read@out.txt#1=short:5", right},
+        {"a long output read in odd pieces", "read@out.txt=short:4093", "Right. (Steps = 40000)\n1\n", still(), many},
+        // a read that fails is no end of the file: the file is not found
+        {"task data's first read fails", "read@task.txt#1=EIO", "Task data file not found.\n0\n"},
+        {"a long task data's second read fails", "read@task.txt#2=EIO", "Task data file not found.\n0\n", bigtask},
+        {"parameter file's first read fails", "read@param.txt#1=EIO", "Parameter file not found.\n0\n"},
+        {"a long parameter file's second read fails", "read@param.txt#2=EIO", "Parameter file not found.\n0\n", example,
+         answer, bigparam},
+        {"output's first read fails", "read@out.txt#1=EIO", "Output file not found.\n0\n"},
+        {"a long output's second read fails", "read@out.txt#2=EIO", "Output file not found.\n0\n", still(), many},
+        {"a read that fails after the last number needed is not made", "read@out.txt#2=EIO", right},
+        {"output cannot be opened", "open@out.txt=EIO", "Output file not found.\n0\n"},
+        // a table that cannot be made: the plain way where there is one, else the loader's message
+        {"the rows cannot be made", "alloc@rows=ENOMEM", nomem},
+        {"the rows cannot grow past the list", "alloc@rows#2=ENOMEM", "Invalid task data: cycle 205 does not fit in memory.\n0\n",
+         "3 301\n2 3 1\n" + repeated("3 1 2 3\n", 300) + "2 1 2\n"},
+        {"the rows' places cannot be made", "alloc@places=ENOMEM", "Invalid task data: cycle 1 does not fit in memory.\n0\n"},
+        {"the arrangement cannot be made", "alloc@slots=ENOMEM", nomem},
+        {"the slots' marks cannot be made", "alloc@written=ENOMEM", nomem},
+        {"the repeat finder cannot be made: the fault that ended the list", "alloc@repeats=ENOMEM",
+         "Invalid task data: list number 3 of 3 is missing or not a number.\n0\n", "3 1\n1 1 x\n"},
+        {"padded rows cannot be made: the rows as read", "alloc@padded=ENOMEM", right},
+        {"spare slots cannot be made: the rows as read", "alloc@spares=ENOMEM", right},
+        {"a run's cycle table cannot be made: step by step", "alloc@distinct=ENOMEM", "Right. (Steps = 8)\n1\n", example,
+         "8\n1 1 1 1 1 1 1 1\n"},
+        {"a run's slot table cannot be made: step by step", "alloc@seen=ENOMEM", "Right. (Steps = 8)\n1\n", example,
+         "8\n1 1 1 1 1 1 1 1\n"},
+        {"the rings' counts cannot be made: no ring", "alloc@uses=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(), "1\n1\n"},
+        {"the rings' table cannot be made: no ring", "alloc@ringof=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(), "1\n1\n"},
+        {"a ring cannot be made: no ring", "alloc@held=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(), "1\n1\n"},
+        {"a ring's shared slots cannot be listed: no ring", "alloc@shared=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(),
+         "1\n1\n"},
+    };
+    for (const checkerrow &r : rows) {
+        ran got = underplan(r.plan, "checker",
+                            {putfile("task.txt", r.task), putfile("out.txt", r.out), putfile("param.txt", r.param)});
+        std::string what = std::string(r.what) + " (" + r.plan + ")";
+        EXPECT_EQ(got.out, r.report) << what;
+        EXPECT_EQ(got.err, "") << what;
+        EXPECT_EQ(got.status, 0) << what;
+    }
+}
+
+// checker-icpc: the files it writes, and the answer on standard input.
+struct icpcrow {
+    const char *what;
+    std::string plan;
+    int status;
+    std::string judgemessage, score, err;
+};
+
+TEST(Faults, IcpcFeedbackFilesAndStandardInput) {
+    const std::string dir = scratch() + "/feedback";
+    const std::string nowrite = "checker-icpc: cannot write to the feedback directory " + dir + "/\n";
+    const std::string accepted = "Right. (Steps = 2)\n";
+    const std::vector<icpcrow> rows = {
+        {"no fault", "", 42, accepted, "10\n", ""},
+        // a file that cannot be written is a judge error, and no score.txt is left
+        {"judgemessage.txt cannot be written", "write@judgemessage.txt=ENOSPC", 1, none, none, nowrite},
+        {"judgemessage.txt cannot be closed", "close@judgemessage.txt=ENOSPC", 1, none, none, nowrite},
+        {"score.txt cannot be written", "write@score.txt=ENOSPC", 1, accepted, none, nowrite},
+        {"score.txt cannot be closed", "close@score.txt=ENOSPC", 1, accepted, none, nowrite},
+        {"score.txt cannot be made", "open@score.txt=ENOSPC", 1, accepted, none, nowrite},
+        // a short write writes on; an interrupted call is made again, or has closed
+        {"score.txt a byte at a time", "write@score.txt=short:1", 42, accepted, "10\n", ""},
+        {"judgemessage.txt a byte at a time", "write@judgemessage.txt=short:1", 42, accepted, "10\n", ""},
+        {"a write interrupted", "write@judgemessage.txt#1=EINTR", 42, accepted, "10\n", ""},
+        {"an open for writing interrupted", "open@score.txt#1=EINTR", 42, accepted, "10\n", ""},
+        {"a close interrupted", "close@score.txt=EINTR", 42, accepted, "10\n", ""},
+        // the answer on standard input
+        {"standard input interrupted", "read@stdin#1=EINTR", 42, accepted, "10\n", ""},
+        {"standard input a byte at a time", "read@stdin=short:1", 42, accepted, "10\n", ""},
+        {"standard input fails at once", "read@stdin#1=EIO", 1, "The answer on standard input cannot be read.\n", none,
+         "The answer on standard input cannot be read.\n"},
+        {"standard input fails after its first piece", "read@stdin#1=short:3 read@stdin#2=EIO", 1,
+         "The answer on standard input cannot be read.\n", none, "The answer on standard input cannot be read.\n"},
+        {"a terminal that ends the answer early", "read@stdin#1=short:3 read@stdin#2=zero", 43,
+         "Wrong at step 2. (0)\nthe file ends after 1 of its 2 steps.\n", none, ""},
+        {"the answer file fails", "read@answer.txt#1=EIO", 1, "Answer file not found.\n", none, "Answer file not found.\n"},
+        {"the jury answer's copy of the arrangement cannot be made", "alloc@start=ENOMEM", 1,
+         "Invalid task data: n is 3, too many slots to allocate.\n", none,
+         "Invalid task data: n is 3, too many slots to allocate.\n"},
+    };
+    for (const icpcrow &r : rows) {
+        std::string cmd = "rm -rf '" + dir + "' && mkdir '" + dir + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        ran got = underplan(r.plan, "checker-icpc", {putfile("task.txt", example), putfile("answer.txt", answer), dir + "/"},
+                            putfile("out.txt", answer));
+        std::string what = std::string(r.what) + " (" + r.plan + ")";
+        EXPECT_EQ(got.status, r.status) << what;
+        EXPECT_EQ(slurp(dir + "/judgemessage.txt"), r.judgemessage) << what;
+        EXPECT_EQ(slurp(dir + "/score.txt"), r.score) << what << ": score.txt";
+        EXPECT_EQ(got.err, r.err) << what;
+    }
+}
+
+// checker-testlib's result file, and the files checker-cms and checker-dmoj read.
+TEST(Faults, TestlibResultFileAndTheOtherJudges) {
+    const std::string result = scratch() + "/result.txt", out = scratch() + "/out.txt";
+    const struct {
+        const char *what, *plan;
+        int status;
+        std::string err, result;
+    } testlib[] = {
+        {"no fault", "", 0, "\nSee file to check exit message\n", "Right. (Steps = 2)"},
+        {"the result file cannot be written", "write@result.txt=ENOSPC", 3, "FAIL Can not write to the result file\n", ""},
+        {"the result file cannot be closed", "close@result.txt=ENOSPC", 3, "FAIL Can not write to the result file\n",
+         "Right. (Steps = 2)"},
+        {"the result file a byte at a time", "write@result.txt=short:1", 0, "\nSee file to check exit message\n",
+         "Right. (Steps = 2)"},
+        {"the output fails", "read@out.txt#1=EIO", 2, "\nSee file to check exit message\n",
+         "Output file not found: \"" + out + "\""},
+    };
+    for (const auto &r : testlib) {
+        std::remove(result.c_str());
+        ran got = underplan(r.plan, "checker-testlib",
+                            {putfile("task.txt", example), putfile("out.txt", answer), putfile("answer.txt", answer), result});
+        EXPECT_EQ(got.status, r.status) << r.what;
+        EXPECT_EQ(got.err, r.err) << r.what;
+        EXPECT_EQ(slurp(result), r.result) << r.what;
+    }
+    const struct {
+        const char *what, *prog, *plan;
+        int status;
+        std::string out, err;
+    } others[] = {
+        {"CMS: the answer file fails", "checker-cms", "read@answer.txt#1=EIO", 1, "", "Answer file not found.\n"},
+        {"CMS: the output fails", "checker-cms", "read@out.txt#1=EIO", 0, "0.0\n", "Output file not found.\n"},
+        {"CMS: the output interrupted", "checker-cms", "read@out.txt#1=EINTR", 0, "1.0\n", "Right. (Steps = 2)\n"},
+        {"DMOJ: the answer file fails", "checker-dmoj", "read@answer.txt#1=EIO", 3, "Answer file not found.\n", ""},
+        {"DMOJ: the output fails", "checker-dmoj", "read@out.txt#1=EIO", 2, "Output file not found.\n", ""},
+        {"DMOJ: the output a byte at a time", "checker-dmoj", "read@out.txt=short:1", 0, "Right. (Steps = 2)\n", ""},
+    };
+    for (const auto &r : others) {
+        std::vector<std::string> args = {putfile("task.txt", example), putfile("answer.txt", answer), putfile("out.txt", answer)};
+        if (std::string(r.prog) == "checker-dmoj") std::swap(args[1], args[2]);  // DMOJ passes the output second
+        ran got = underplan(r.plan, r.prog, args);
+        EXPECT_EQ(got.status, r.status) << r.what;
+        EXPECT_EQ(got.out, r.out) << r.what;
+        EXPECT_EQ(got.err, r.err) << r.what;
+    }
+}
+
+// validate-task reads the task data on standard input.
+TEST(Faults, ValidateTaskStandardInput) {
+    const std::string unread = "validate-task: standard input cannot be read\n";
+    const struct {
+        const char *what, *plan;
+        int status;
+        std::string out, err;
+        std::vector<std::string> flags = {};
+    } rows[] = {
+        {"no fault", "", 42, "", ""},
+        {"interrupted", "read@stdin#1=EINTR", 42, "", ""},
+        {"a byte at a time", "read@stdin=short:1", 42, "", ""},
+        {"short of its last byte", "read@stdin#1=short:23", 42, "", ""},
+        {"fails at once", "read@stdin#1=EIO", 2, "", unread},
+        {"fails after its first piece", "read@stdin#1=short:10 read@stdin#2=EIO", 2, "", unread},
+        {"a terminal that ends it early", "read@stdin#1=short:10 read@stdin#2=zero", 43,
+         "line 3: the length of cycle 1 is missing or not a number.\n", ""},
+        {"the slot marks cannot be made", "alloc@named=ENOMEM", 43, "line 2: n is 3, too many slots to allocate.\n", ""},
+        {"the list cannot be kept", "alloc@held=ENOMEM", 43, "line 2: n is 3, too many slots to allocate.\n", ""},
+    };
+    for (const auto &r : rows) {
+        ran got = underplan(r.plan, "validate-task", r.flags, putfile("task.txt", example));
+        EXPECT_EQ(got.status, r.status) << r.what;
+        EXPECT_EQ(got.out, r.out) << r.what;
+        EXPECT_EQ(got.err, r.err) << r.what;
+    }
+}
+
+}  // namespace
