@@ -23,15 +23,8 @@ struct row {
     std::string report;  // the whole standard output expected
 };
 
-std::string repeat(const std::string &part, long long k) {
-    std::string s;
-    s.reserve(part.size() * static_cast<size_t>(k > 0 ? k : 0));
-    for (long long i = 0; i < k; ++i) s += part;
-    return s;
-}
-
 // An answer of k steps, each naming cycle v.
-std::string steps(long long k, int v) { return std::to_string(k) + "\n" + repeat(std::to_string(v) + "\n", k); }
+std::string steps(long long k, int v) { return std::to_string(k) + "\n" + repeated(std::to_string(v) + "\n", k); }
 
 void checkrows(const std::vector<row> &rows) {
     for (const row &r : rows) {
@@ -95,9 +88,9 @@ TEST(CheckRun, StepLimit) {
     checkrows({
         {"exactly the limit, replayed in full", pair, steps(1000000, 1), params,
          "Right. (Steps = 1000000)\n1\n"},
-        {"the last of 1000000 steps is applied", pair, count + repeat("2\n", 999999) + "1\n", params,
+        {"the last of 1000000 steps is applied", pair, count + repeated("2\n", 999999) + "1\n", params,
          "Wrong\n0\n"},
-        {"the last of 1000000 steps is checked", pair, count + repeat("1\n", 999999) + "3\n", params,
+        {"the last of 1000000 steps is checked", pair, count + repeated("1\n", 999999) + "3\n", params,
          "Wrong at step 1000000. (3)\n0\n"},
         {"one past the limit, steps present", pair, steps(1000001, 2), params,
          "Too many steps. (Steps = 1000001)\n0\n"},

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,20 +25,6 @@ ran underplan(const std::string &plan, const std::string &prog, const std::vecto
     return got;
 }
 
-std::string slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return none;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string repeated(const std::string &part, int k) {
-    std::string s;
-    for (int i = 0; i < k; ++i) s += part;
-    return s;
-}
-
 // The example puzzle's files, with their sizes in mind: the task data is
 // 24 bytes, the answer 6.
 const std::string right = "Right. (Steps = 2)\n10\n";
@@ -49,13 +33,7 @@ const std::string right = "Right. (Steps = 2)\n10\n";
 std::string still() { return "1 1\n1\n1 1\n"; }
 const std::string answer = "2\n1 1\n";
 
-// One cycle of all 33 slots, which turns as a ring; one step sorts it.
-std::string ringtask() {
-    std::string list = "33", cycle = "33";
-    for (int x = 1; x <= 32; ++x) list += " " + std::to_string(x);
-    for (int x = 1; x <= 33; ++x) cycle += " " + std::to_string(x);
-    return "33 1\n" + list + "\n" + cycle + "\n";
-}
+std::string ringtask() { return ringof(33); }
 
 struct checkerrow {
     const char *what;

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -27,21 +26,8 @@ const std::string still = "1 1\n1\n1 1\n";
 const std::string badtask = "3 1\n1 2 2\n1 1\n";
 const std::string tailfault = "jury answer: the steps may be followed by three thresholds and nothing else.";
 
-// One cycle of all n slots, which turns as a ring; one step sorts it.
-std::string ringof(int n) {
-    std::string list = std::to_string(n), cycle = std::to_string(n);
-    for (int x = 1; x < n; ++x) list += " " + std::to_string(x);
-    for (int x = 1; x <= n; ++x) cycle += " " + std::to_string(x);
-    return std::to_string(n) + " 1\n" + list + "\n" + cycle + "\n";
-}
 std::string ringtask() { return ringof(33); }
 std::string bigring() { return ringof(1000); }
-
-std::string repeated(const std::string &part, int k) {
-    std::string s;
-    for (int i = 0; i < k; ++i) s += part;
-    return s;
-}
 
 // An answer of k steps along cycle 1 of still.
 std::string many(int k) {
@@ -174,14 +160,6 @@ const std::vector<judged> answers = {
     {"a team answer with a byte order mark: no steps", {example, "\xEF\xBB\xBF" "2 1 1", "2 1 1"}, rejected, "Wrong", 0,
      "3 of 3 slots do not hold their own number: slot 1 holds 3, slot 2 holds 1, slot 3 holds 2."},
 };
-
-std::string slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return none;
-    std::stringstream s;
-    s << in.rdbuf();
-    return astext(s.str());
-}
 
 std::string describe(const char *what, const testcase &c) {
     return std::string(what) + " (task " + shown(c.task) + ", output " + shown(c.out) + ", answer " +

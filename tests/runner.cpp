@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <fstream>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -157,6 +158,28 @@ ran runprog(const std::vector<std::string> &argv, const std::string &inpath, lon
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
     r.maxrss_kib = ru.ru_maxrss;
     return r;
+}
+
+std::string slurp(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return none;
+    std::stringstream s;
+    s << in.rdbuf();
+    return astext(s.str());
+}
+
+std::string repeated(const std::string &part, long long k) {
+    std::string s;
+    s.reserve(part.size() * static_cast<size_t>(k > 0 ? k : 0));
+    for (long long i = 0; i < k; ++i) s += part;
+    return s;
+}
+
+std::string ringof(int n) {
+    std::string list = std::to_string(n), cycle = std::to_string(n);
+    for (int x = 1; x < n; ++x) list += " " + std::to_string(x);
+    for (int x = 1; x <= n; ++x) cycle += " " + std::to_string(x);
+    return std::to_string(n) + " 1\n" + list + "\n" + cycle + "\n";
 }
 
 std::string shown(const std::string &content) {

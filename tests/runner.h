@@ -54,3 +54,13 @@ ran runprog(const std::vector<std::string> &argv, const std::string &inpath = ""
 // The text a failure message shows for a file's content: printable, with
 // line breaks and other bytes escaped, and long content cut.
 std::string shown(const std::string &content);
+
+// What a file holds, as astext reads it, or none where there is no file.
+std::string slurp(const std::string &path);
+
+// part, k times over.
+std::string repeated(const std::string &part, long long k);
+
+// Task data of one cycle of all n slots, which turns as a ring once n is
+// past 32; one step sorts it.
+std::string ringof(int n);
