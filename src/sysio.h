@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
+#include <cstdio>
 #include <io.h>
 #else
 #include <unistd.h>

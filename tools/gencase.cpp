@@ -90,7 +90,8 @@ void parse(int argc, char **argv, options &o) {
 std::string written;  // the files written so far, for the closing message
 
 FILE *create(const std::string &path) {
-    FILE *f = std::fopen(path.c_str(), "w");
+    // Binary: the files end their lines in LF on every system, as the format wants.
+    FILE *f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
         std::perror(("gencase: " + path).c_str());
         std::exit(1);

@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources fd38dc07ff9b) as one source file, written by tools/onefile.sh; change src/, not this file.
+// validate-task: cyclecheck 1.1 (sources d54c056ecbde) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -268,6 +268,7 @@ inline int readnum(numin &f, int &v) {
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
+#include <cstdio>
 #include <io.h>
 #else
 #include <unistd.h>

@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources 9a5149e68c48) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources 3f15bdee2ba6) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -268,6 +268,7 @@ inline int readnum(numin &f, int &v) {
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
+#include <cstdio>
 #include <io.h>
 #else
 #include <unistd.h>
