@@ -621,6 +621,7 @@ TEST(ValidateTask, LayoutAndDataModel) {
         {"list value 0", "2 0\n0 1\n", 43, "line 2: list number 1 is 0, outside 1..2.\n"},
         {"cycle of length 0", "1 1\n1\n0\n", 43, "line 3: cycle 1 has length 0, below 1.\n"},
         {"slot outside 1..n", "5 2\n1 2 3 4 5\n1 1\n2 3 7\n", 43, "line 4: cycle 2 names slot 7, outside 1..5.\n"},
+        {"slot 0", "2 1\n1 2\n2 0 1\n", 43, "line 3: cycle 1 names slot 0, outside 1..2.\n"},
         {"the first fault is the one told", "3 1\n1 1 9\n", 43, "line 2: list numbers 1 and 2 are both 1.\n"},
         {"a huge n costs only what the file holds", "2147483647 0\n5 5\n", 43,
          "line 2: list numbers 1 and 2 are both 5.\n"},
