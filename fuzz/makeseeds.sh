@@ -40,6 +40,7 @@ printf '3 2\n2 3 1\n3 1 2 3\n2 1 2\n' > corpus/task/example
 printf '4 3\n2 1 3 4\n3 1 2 1\n3 1 2 2\n2 1 1\n' > corpus/task/repeated-slots
 printf '5 2\n1 2 3 4 5\n1 1\n2 3 7\n' > corpus/task/slot-outside
 printf '0 0\n' > corpus/task/empty-puzzle
+printf '\357\273\2773 2\n2 3 1\n3 1 2 3\n2 1 2\n' > corpus/task/byte-order-mark
 printf '2 4 6\n' > corpus/param/rising
 printf '10 5 20\n' > corpus/param/not-rising
 printf '3 8\n' > corpus/param/two-numbers

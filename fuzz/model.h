@@ -52,7 +52,12 @@ inline std::string num(long long v) { return std::to_string(v); }
 inline std::string loadtask(const std::string &text, puzzle &pz) {
     stream in(text);
     int n = 0, m = 0;
-    if (in.read(n) != 1 || in.read(m) != 1) return bad("the header is not two numbers.");
+    if (in.read(n) != 1 || in.read(m) != 1) {
+        // A file saved with a UTF-8 byte order mark is told as such.
+        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            return bad("the file starts with a UTF-8 byte order mark; the header must be two numbers.");
+        return bad("the header is not two numbers.");
+    }
     if (n < 0) return bad("n is " + num(n) + ", below 0.");
     if (m < 0) return bad("m is " + num(m) + ", below 0.");
     std::map<int, int> where;  // list number -> its position
