@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources 3f15bdee2ba6) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources 5df11e0c2c0c) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1653,36 +1653,37 @@ void droprings() {
     loaded = false;
 }
 
-// Counts, for each slot, how many cycles name it, up to 2, and finds which
-// cycles name a slot twice (distinct[]), in one pass over the rows: a
-// slot's top bit marks it as named already by the cycle at hand.
+// Counts, for each slot, how many times the cycles name it, up to 2.
 unsigned char *countuses() {
-    const unsigned char here = 0x80;
     unsigned char *uses = static_cast<unsigned char *>(newtable("uses", static_cast<size_t>(n) + 1, 1, true));
-    if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
-    if (uses == nullptr || distinct == nullptr) {
-        std::free(uses);
-        return nullptr;
-    }
+    if (uses == nullptr) return nullptr;
     for (int j = 1; j <= m; ++j) {
         const int *c = cyc + rv[j];
-        bool twice = false;
-        for (int k = 1; k <= c[0]; ++k) {
-            unsigned char &u = uses[c[k]];
-            if (u & here) twice = true;
-            else u = static_cast<unsigned char>(here | (u < 2 ? u + 1 : 2));
-        }
-        for (int k = 1; k <= c[0]; ++k) uses[c[k]] &= static_cast<unsigned char>(~here);
-        distinct[j] = twice ? repeats : once;
+        for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
     }
     return uses;
 }
 
+// The slots of cycle j named more than once, by it or by others.
 int sharedin(int j, const unsigned char *uses) {
     const int *c = cyc + rv[j];
     int count = 0;
     for (int k = 1; k <= c[0]; ++k) count += uses[c[k]] > 1;
     return count;
+}
+
+// Whether cycle j names each of its slots once, found with the top bit of
+// uses as the mark of a slot it named already, cleared again after.
+bool namesonce(int j, unsigned char *uses) {
+    const unsigned char here = 0x80;
+    const int *c = cyc + rv[j];
+    bool once = true;
+    for (int k = 1; k <= c[0]; ++k) {
+        once = once && !(uses[c[k]] & here);
+        uses[c[k]] |= here;
+    }
+    for (int k = 1; k <= c[0]; ++k) uses[c[k]] &= static_cast<unsigned char>(~here);
+    return once;
 }
 
 // Chooses the rings and makes their tables. False, with no ring, where no
@@ -1694,13 +1695,14 @@ bool planrings() {
     unsigned char *uses = countuses();
     if (uses == nullptr) return false;
     // A ring for each long cycle of distinct slots that pays as one; a cycle
-    // that repeats a slot is no rotation.
+    // that repeats a slot is no rotation. A slot it repeats counts as shared,
+    // so only a cycle that could pay is looked at for repeats.
     size_t slots = 0, sharedtotal = 0;
     ringof = static_cast<int *>(newtable("ringof", static_cast<size_t>(m) + 1, sizeof(int), true));
     for (int j = 1; ringof != nullptr && j <= m; ++j) {
-        if (!ringpays(length(j), 0) || distinct[j] != once) continue;
+        if (!ringpays(length(j), 0)) continue;
         int count = sharedin(j, uses);
-        if (!ringpays(length(j), count)) continue;
+        if (!ringpays(length(j), count) || !namesonce(j, uses)) continue;
         ringof[j] = ++ringcount;
         slots += static_cast<size_t>(length(j));
         sharedtotal += static_cast<size_t>(count);
