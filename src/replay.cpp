@@ -43,8 +43,8 @@ bool loaded = false;      // the rings hold their slots' contents, and p's entri
 void *padded = nullptr;
 
 // Whether cycle j names each of its slots once is found out only when a
-// ring or a run of steps on it could use that; distinct[j] keeps the
-// answer, and both tables are made the first time one is needed.
+// run of steps on it could use that; distinct[j] keeps the answer, and both
+// tables are made the first time one is needed.
 enum : unsigned char { unknown, once, repeats };
 unsigned char *distinct = nullptr;
 int *seen = nullptr;  // seen[x] == j once cycle j has been found to name slot x

@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources d43dca31f42c) as one source file, written by tools/onefile.sh; change src/, not this file.
+// validate-task: cyclecheck 1.1 (sources 910ad87f7c16) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1584,8 +1584,8 @@ bool loaded = false;      // the rings hold their slots' contents, and p's entri
 void *padded = nullptr;
 
 // Whether cycle j names each of its slots once is found out only when a
-// ring or a run of steps on it could use that; distinct[j] keeps the
-// answer, and both tables are made the first time one is needed.
+// run of steps on it could use that; distinct[j] keeps the answer, and both
+// tables are made the first time one is needed.
 enum : unsigned char { unknown, once, repeats };
 unsigned char *distinct = nullptr;
 int *seen = nullptr;  // seen[x] == j once cycle j has been found to name slot x

@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources 5df11e0c2c0c) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources 1e0422eb3dac) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1584,8 +1584,8 @@ bool loaded = false;      // the rings hold their slots' contents, and p's entri
 void *padded = nullptr;
 
 // Whether cycle j names each of its slots once is found out only when a
-// ring or a run of steps on it could use that; distinct[j] keeps the
-// answer, and both tables are made the first time one is needed.
+// run of steps on it could use that; distinct[j] keeps the answer, and both
+// tables are made the first time one is needed.
 enum : unsigned char { unknown, once, repeats };
 unsigned char *distinct = nullptr;
 int *seen = nullptr;  // seen[x] == j once cycle j has been found to name slot x
