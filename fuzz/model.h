@@ -107,7 +107,7 @@ inline int ladder(long long k, const std::vector<int> &t) {
     return 1;
 }
 
-// One step as the design orders its copies: save c1, copy cL into c1,
+// One step in the order of copies that defines it: save c1, copy cL into c1,
 // c(L-1) into cL, ..., c2 into c3, then the saved content into c2.
 inline void step(puzzle &pz, int j) {
     std::vector<int> c = pz.cycle[j];

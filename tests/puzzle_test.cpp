@@ -26,7 +26,7 @@ std::vector<int> arrangement() {
     return std::vector<int>(p + 1, p + 1 + n);
 }
 
-TEST(RotateCycle, DesignExamples) {
+TEST(RotateCycle, OneStepOnEachKindOfCycle) {
     // Slots 1..4 in order; each cycle applied once to a fresh arrangement.
     struct {
         const char *cycle;

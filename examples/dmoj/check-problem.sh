@@ -59,18 +59,19 @@ done
 
 # Each answer under tests/ gives, case by case, the verdict its test.yml names;
 # a case DMOJ skips after a failed one in its batch (SC) is not judged.
-for spec in "$problem"/tests/*/test.yml; do
-  [ -f "$spec" ] || continue
-  name=$(basename "$(dirname "$spec")")
-  source=$(dirname "$spec")/$(sed -n 's/^source: *//p' "$spec")
-  read -r -a want <<< "$(sed -n 's/^cases: *\[\(.*\)\]/\1/p' "$spec" | tr -d ,)"
+for answerdir in "$problem"/tests/*/; do
+  expect=${answerdir}test.yml
+  [ -f "$expect" ] || continue
+  name=$(basename "$answerdir")
+  source=$answerdir$(sed -n 's/^source: *//p' "$expect")
+  read -r -a want <<< "$(sed -n 's/^cases: *\[\(.*\)\]/\1/p' "$expect" | tr -d ,)"
   [ ${#want[@]} = ${#cases[@]} ] || fail "$name: test.yml names ${#want[@]} verdicts for ${#cases[@]} cases"
   for i in "${!cases[@]}"; do
     [ "${want[$i]:-}" = SC ] && continue
     read -r input answer value <<< "${cases[$i]}"
     judge "$problem/$input" "$source" "$problem/$answer" "$value"
     [ "$code" = "${want[$i]:-}" ] || fail "$name, case $((i + 1)): $code ($feedback), test.yml says ${want[$i]:-nothing}"
-    score=$(sed -n 's/^score_cases: *{\(.*\)}/\1/p' "$spec" | tr ',' '\n' | sed -n "s/^ *$((i + 1)): *//p")
+    score=$(sed -n 's/^score_cases: *{\(.*\)}/\1/p' "$expect" | tr ',' '\n' | sed -n "s/^ *$((i + 1)): *//p")
     [ -z "$score" ] || [ "$points" = "$score" ] || fail "$name, case $((i + 1)): $points points, test.yml says $score"
   done
 done

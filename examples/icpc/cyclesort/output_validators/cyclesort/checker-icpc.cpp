@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources 1e0422eb3dac) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources b58e05ac575a) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1598,7 +1598,7 @@ void replayrows(const int *steps, int count);
 inline int length(int j) { return cyc[rv[j]]; }
 inline bool isring(int j) { return ringof != nullptr && ringof[j] != 0; }
 
-// Every way replays exactly the design's steps; they differ in cost:
+// Every way replays exactly the steps rotaterow makes; they differ in cost:
 // - a ring costs a step its shared slots and a constant, whatever its
 //   length, where a long cycle of distinct slots has few slots that other
 //   cycles name;
@@ -1607,7 +1607,7 @@ inline bool isring(int j) { return ringof != nullptr && ringof[j] != 0; }
 //   other;
 // - the rows as read serve any cycle, at one copy per slot.
 // Runs of one cycle are taken whole on every way. Each step of a run on a
-// cycle that repeats a slot makes the design's copies, in their order.
+// cycle that repeats a slot makes rotaterow's copies, in their order.
 void planreplay() {
     planned = true;
     const bool withrings = planrings();
@@ -1884,7 +1884,7 @@ void replayrows(const int *steps, int count) {
 // step names. A padded row holds c1 .. cL, c1, then slots past n, one per
 // entry up to t[w], and L in its last entry. The padding's copies run first,
 // read c1 before any copy changes it, and write only to those spare slots,
-// so the real copies are exactly the design's.
+// so the real copies are exactly rotaterow's.
 const size_t paddedbudget = 512 * 1024;  // bytes, at most, for the padded rows
 constexpr int rowstride(int w) { return (w + 5) & ~3; }  // w + 2 entries, rounded up
 
@@ -1905,7 +1905,7 @@ void fillpadded(T *rows, int stride) {
 }
 
 // Copies along row t from its end backwards, k = 0 .. w - 2 each moving the
-// content of t[w - 1 - k] to t[w - k], as in the design's step.
+// content of t[w - 1 - k] to t[w - k], as rotaterow does.
 template <typename T, int w, size_t... k>
 inline void rotatepadded(const T *t, std::index_sequence<k...>) {
     const int saved = p[t[0]];
