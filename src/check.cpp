@@ -20,25 +20,14 @@ namespace {
 // Small enough to stay in the first-level cache next to the puzzle tables.
 const int batchsize = 4096;
 
-void takespot(detail &d, const numspot &s) {
-    d.line = s.line;
-    d.column = s.column;
-    d.length = s.length;
-    d.textlen = s.shown < sizeof d.text ? s.shown : static_cast<unsigned>(sizeof d.text);
-    std::memcpy(d.text, s.text, d.textlen);
-    d.cut = s.cut;
-}
-
 // Works out why the answer on out was rejected, now that the verdict
 // stands: out is where the judging left it, and p as the steps left it.
 // count is the answer's step count.
 void explain(outcome &o, numin &out, int count) {
     detail &d = o.why;
-    numspot s;
     switch (o.kind) {
     case o_toomany:
-        locate(out, true, s);
-        takespot(d, s);
+        locate(out, true, d.spot);
         d.kind = d_count;
         d.count = steplimit;
         break;
@@ -46,11 +35,10 @@ void explain(outcome &o, numin &out, int count) {
         d.step = o.a;
         d.count = count;
         d.cycles = m;
-        locate(out, o.c == 0, s);
-        takespot(d, s);
+        locate(out, o.c == 0, d.spot);
         // Where no number could be read, nothing but the end of the file
         // shows no byte at all.
-        d.kind = o.c == 0 ? d_range : s.shown > 0 ? d_notnumber : d_ended;
+        d.kind = o.c == 0 ? d_range : d.spot.shown > 0 ? d_notnumber : d_ended;
         break;
     case o_wrong:
         d.kind = d_order;

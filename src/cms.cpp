@@ -12,8 +12,9 @@ const char usage[] =
     "ANSWERFILE holds a jury answer, judged first by the same rules, then optionally the\n"
     "thresholds M1 M2 M3; else they are K, 2K and 3K from the jury answer's K steps.\n"
     "Prints the outcome, score / 10 from 0.0 to 1.0, on standard output and the verdict\n"
-    "line on standard error, with why an answer is rejected after it. Exit status 1, with the message on standard error, when the\n"
-    "jury's files are broken, so that the evaluation fails instead of scoring 0.\n";
+    "line on standard error, with why an answer is rejected after it on the same line.\n"
+    "Exit status 1, with the message on standard error, when the jury's files are\n"
+    "broken, so that the evaluation fails instead of scoring 0.\n";
 
 // Every outcome leaves through here.
 int report(const outcome &o) {

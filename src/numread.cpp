@@ -23,6 +23,8 @@ const size_t tail = 9;
 
 inline void marksentinel(numin &f) { std::memset(f.end, 0, tail); }
 
+inline bool startsmark(const unsigned char *s, size_t len) { return len >= 3 && std::memcmp(s, "\xEF\xBB\xBF", 3) == 0; }
+
 // Takes the len bytes at s, which stand at offset at of the stream, into t.
 void pass(numtrail &t, const unsigned char *s, size_t len, unsigned long long at) {
     if (len == 0) return;
@@ -83,7 +85,7 @@ long fill(numin &f) {
     f.end = f.buf + (got > 0 ? got : 0);
     f.eof = got <= 0;
     if (got < 0) f.failed = true;
-    if (f.base == 0 && got >= 3) f.bom = std::memcmp(f.buf, "\xEF\xBB\xBF", 3) == 0;
+    if (f.base == 0) f.bom = startsmark(f.buf, static_cast<size_t>(f.end - f.buf));
     marksentinel(f);
     return got;
 }
@@ -127,7 +129,7 @@ void memnums(numin &f, const char *data, size_t len) {
     setup(f, -1, false, len);
     if (len > 0) std::memcpy(f.buf, data, len);
     f.end = f.buf + len;
-    f.bom = len >= 3 && std::memcmp(f.buf, "\xEF\xBB\xBF", 3) == 0;
+    f.bom = startsmark(f.buf, len);
     marksentinel(f);
 }
 
@@ -340,7 +342,8 @@ bool readfailed(const numin &f) { return f.failed; }
 bool startsbom(const numin &f) { return f.bom; }
 
 void trackplaces(numin &f) {
-    if (f.fd >= 0 && !sysio::isregular(f.fd)) f.counting = true;
+    unsigned long long size;
+    if (f.fd >= 0 && !sysio::regularfile(f.fd, size)) f.counting = true;
 }
 
 namespace {
@@ -348,7 +351,8 @@ namespace {
 // The bytes before buf[0] read again from the file's start, where it is a
 // regular file. False when it cannot be read so.
 bool passagain(const numin &f, numtrail &t) {
-    if (f.fd < 0 || !sysio::isregular(f.fd)) return false;
+    unsigned long long size;
+    if (f.fd < 0 || !sysio::regularfile(f.fd, size)) return false;
     unsigned char *chunk = static_cast<unsigned char *>(std::malloc(readbuffer));
     bool ok = chunk != nullptr;
     for (unsigned long long at = 0; ok && at < f.base;) {
@@ -400,8 +404,10 @@ void locate(numin &f, bool number, numspot &s) {
     for (; q != f.end && !isws(*q) && s.shown < spottext; ++q) s.text[s.shown++] = *q;
     // Beyond what is shown the token may go on, and past the buffer's end
     // too unless that is where the file ends.
-    const unsigned long long size = f.fd >= 0 ? sysio::filesize(f.fd) : f.base + (f.end - f.buf);
-    const bool more = !f.eof && f.base + static_cast<unsigned long long>(f.end - f.buf) < size;
+    const unsigned long long read = f.base + static_cast<unsigned long long>(f.end - f.buf);
+    unsigned long long size = read;
+    const bool sized = f.fd < 0 || sysio::regularfile(f.fd, size);
+    const bool more = !f.eof && (!sized || read < size);
     s.cut = (q != f.end && !isws(*q)) || (q == f.end && more);
     s.length = s.shown;
 }

@@ -27,6 +27,7 @@ struct ring {
     int len;
     int off;
     int first, count;  // its shared slots, shared[first .. first + count - 1]
+    size_t row;        // its cycle's row, cyc + row
 };
 struct sharedslot {
     int at;    // k - 1, the slot's place in the cycle
@@ -180,7 +181,7 @@ bool planrings() {
         if (!isring(j)) continue;
         const int *c = cyc + rv[j];
         ring &g = rings[ringof[j] - 1];
-        g = {held, c[0], 0, first, 0};
+        g = {held, c[0], 0, first, 0, rv[j]};
         for (int k = 1; k <= c[0]; ++k)
             if (uses[c[k]] > 1) shared[first + g.count++] = {k - 1, c[k]};
         held += g.len;
@@ -221,12 +222,10 @@ inline void turnring(ring &g, int r) {
 }
 
 void loadrings() {
-    for (int j = 1; j <= m; ++j) {
-        if (!isring(j)) continue;
-        const int *c = cyc + rv[j];
-        ring &g = rings[ringof[j] - 1];
-        for (int k = 1; k <= c[0]; ++k) g.held[k - 1] = p[c[k]];
-        g.off = 0;
+    for (ring *g = rings; g != rings + ringcount; ++g) {
+        const int *c = cyc + g->row;
+        for (int k = 1; k <= g->len; ++k) g->held[k - 1] = p[c[k]];
+        g->off = 0;
     }
     loaded = true;
 }
@@ -235,14 +234,12 @@ void loadrings() {
 
 void writeback() {
     if (!loaded) return;
-    for (int j = 1; j <= m; ++j) {
-        if (!isring(j)) continue;
-        const int *c = cyc + rv[j];
-        ring &g = rings[ringof[j] - 1];
-        takeshared(g);  // the ring is then whole, and every slot is written from it
-        for (int k = 1; k <= g.len; ++k) {
-            int at = k - 1 - g.off;
-            p[c[k]] = g.held[at < 0 ? at + g.len : at];
+    for (ring *g = rings; g != rings + ringcount; ++g) {
+        const int *c = cyc + g->row;
+        takeshared(*g);  // the ring is then whole, and every slot is written from it
+        for (int k = 1; k <= g->len; ++k) {
+            int at = k - 1 - g->off;
+            p[c[k]] = g->held[at < 0 ? at + g->len : at];
         }
     }
     loaded = false;

@@ -104,20 +104,9 @@ inline long readat(int fd, void *buf, size_t size, unsigned long long at) {
 #endif
 }
 
-// True for a regular file, which can be read again from any offset; a
-// pipe, a terminal or a device cannot.
-inline bool isregular(int fd) {
-#ifdef _WIN32
-    struct _stat64 st;
-    return _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
-#else
-    struct stat st;
-    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-#endif
-}
-
-// The size of a regular file; for anything else, as much as can ever be read.
-inline unsigned long long filesize(int fd) {
+// True for a regular file, which can be read again from any offset (a
+// pipe, a terminal or a device cannot), with its size.
+inline bool regularfile(int fd, unsigned long long &size) {
 #ifdef _WIN32
     struct _stat64 st;
     bool regular = _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
@@ -125,7 +114,8 @@ inline unsigned long long filesize(int fd) {
     struct stat st;
     bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 #endif
-    return regular ? static_cast<unsigned long long>(st.st_size) : ~0ULL;
+    size = regular ? static_cast<unsigned long long>(st.st_size) : 0;
+    return regular;
 }
 
 // Writes all of data; false when it cannot.

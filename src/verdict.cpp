@@ -80,28 +80,24 @@ void add(char *buf, size_t size, const char *format, ...) {
 // that do not print, quotes and backslashes escaped, and cut with "...".
 void addtext(char *buf, size_t size, const detail &d, bool quoted) {
     if (quoted) add(buf, size, "\"");
-    for (unsigned i = 0; i < d.textlen; ++i) {
-        unsigned char c = static_cast<unsigned char>(d.text[i]);
+    for (unsigned i = 0; i < d.spot.shown; ++i) {
+        unsigned char c = d.spot.text[i];
         if (c == '"' || c == '\\') add(buf, size, "\\%c", c);
         else if (c >= 32 && c < 127) add(buf, size, "%c", c);
         else add(buf, size, "\\x%02x", c);
     }
-    if (d.cut) add(buf, size, "...");
+    if (d.spot.cut) add(buf, size, "...");
     if (quoted) add(buf, size, "\"");
 }
 
 void addplace(char *buf, size_t size, const detail &d) {
-    if (d.line != 0) add(buf, size, " (line %llu, column %llu)", d.line, d.column);
+    if (d.spot.line != 0) add(buf, size, " (line %llu, column %llu)", d.spot.line, d.spot.column);
 }
 
 void addnumber(char *buf, size_t size, const detail &d) {
-    if (d.textlen == 0 && d.length > 0) add(buf, size, "a number of %llu digits", d.length);
+    if (d.spot.shown == 0 && d.spot.length > 0) add(buf, size, "a number of %llu digits", d.spot.length);
     else addtext(buf, size, d, false);
 }
-
-}  // namespace
-
-namespace {
 
 // The reason itself, appended to buf.
 void adddetail(const detail &d, char *buf, size_t size) {

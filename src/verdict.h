@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "numread.h"
+
 // What a check came to. Each front end reports an outcome in its own protocol;
 // the wording of every verdict line stands in verdict.cpp alone.
 enum outcomekind {
@@ -42,13 +44,9 @@ inline constexpr int misplacedshown = 4;  // slots listed, at most, of those out
 struct detail {
     detailkind kind;
     int step;                // d_range, d_notnumber, d_ended: the step, from 1
-    int count;               // d_ended: the step count
+    int count;               // d_ended: the step count; d_count: the limit
     int cycles;              // m, for the range the step misses
-    unsigned long long line, column;  // of the number or token; 0 when not known
-    unsigned long long length;        // of a number too long to show
-    char text[32];           // the number or token as written, raw bytes
-    unsigned textlen;
-    bool cut;                // it goes on past text
+    numspot spot;            // d_range, d_notnumber, d_count: where the number or token stands, and how it reads
     int misplaced, slots;    // d_order: slots out of order, of slots in all
     int slot[misplacedshown], holds[misplacedshown];  // the first of them, and what each holds
 };

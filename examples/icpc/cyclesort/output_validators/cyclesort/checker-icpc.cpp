@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources b58e05ac575a) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources 321fc12c948a) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -366,20 +366,9 @@ inline long readat(int fd, void *buf, size_t size, unsigned long long at) {
 #endif
 }
 
-// True for a regular file, which can be read again from any offset; a
-// pipe, a terminal or a device cannot.
-inline bool isregular(int fd) {
-#ifdef _WIN32
-    struct _stat64 st;
-    return _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
-#else
-    struct stat st;
-    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-#endif
-}
-
-// The size of a regular file; for anything else, as much as can ever be read.
-inline unsigned long long filesize(int fd) {
+// True for a regular file, which can be read again from any offset (a
+// pipe, a terminal or a device cannot), with its size.
+inline bool regularfile(int fd, unsigned long long &size) {
 #ifdef _WIN32
     struct _stat64 st;
     bool regular = _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
@@ -387,7 +376,8 @@ inline unsigned long long filesize(int fd) {
     struct stat st;
     bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 #endif
-    return regular ? static_cast<unsigned long long>(st.st_size) : ~0ULL;
+    size = regular ? static_cast<unsigned long long>(st.st_size) : 0;
+    return regular;
 }
 
 // Writes all of data; false when it cannot.
@@ -472,6 +462,8 @@ const size_t tail = 9;
 
 inline void marksentinel(numin &f) { std::memset(f.end, 0, tail); }
 
+inline bool startsmark(const unsigned char *s, size_t len) { return len >= 3 && std::memcmp(s, "\xEF\xBB\xBF", 3) == 0; }
+
 // Takes the len bytes at s, which stand at offset at of the stream, into t.
 void pass(numtrail &t, const unsigned char *s, size_t len, unsigned long long at) {
     if (len == 0) return;
@@ -532,7 +524,7 @@ long fill(numin &f) {
     f.end = f.buf + (got > 0 ? got : 0);
     f.eof = got <= 0;
     if (got < 0) f.failed = true;
-    if (f.base == 0 && got >= 3) f.bom = std::memcmp(f.buf, "\xEF\xBB\xBF", 3) == 0;
+    if (f.base == 0) f.bom = startsmark(f.buf, static_cast<size_t>(f.end - f.buf));
     marksentinel(f);
     return got;
 }
@@ -576,7 +568,7 @@ void memnums(numin &f, const char *data, size_t len) {
     setup(f, -1, false, len);
     if (len > 0) std::memcpy(f.buf, data, len);
     f.end = f.buf + len;
-    f.bom = len >= 3 && std::memcmp(f.buf, "\xEF\xBB\xBF", 3) == 0;
+    f.bom = startsmark(f.buf, len);
     marksentinel(f);
 }
 
@@ -789,7 +781,8 @@ bool readfailed(const numin &f) { return f.failed; }
 bool startsbom(const numin &f) { return f.bom; }
 
 void trackplaces(numin &f) {
-    if (f.fd >= 0 && !sysio::isregular(f.fd)) f.counting = true;
+    unsigned long long size;
+    if (f.fd >= 0 && !sysio::regularfile(f.fd, size)) f.counting = true;
 }
 
 namespace {
@@ -797,7 +790,8 @@ namespace {
 // The bytes before buf[0] read again from the file's start, where it is a
 // regular file. False when it cannot be read so.
 bool passagain(const numin &f, numtrail &t) {
-    if (f.fd < 0 || !sysio::isregular(f.fd)) return false;
+    unsigned long long size;
+    if (f.fd < 0 || !sysio::regularfile(f.fd, size)) return false;
     unsigned char *chunk = static_cast<unsigned char *>(std::malloc(readbuffer));
     bool ok = chunk != nullptr;
     for (unsigned long long at = 0; ok && at < f.base;) {
@@ -849,8 +843,10 @@ void locate(numin &f, bool number, numspot &s) {
     for (; q != f.end && !isws(*q) && s.shown < spottext; ++q) s.text[s.shown++] = *q;
     // Beyond what is shown the token may go on, and past the buffer's end
     // too unless that is where the file ends.
-    const unsigned long long size = f.fd >= 0 ? sysio::filesize(f.fd) : f.base + (f.end - f.buf);
-    const bool more = !f.eof && f.base + static_cast<unsigned long long>(f.end - f.buf) < size;
+    const unsigned long long read = f.base + static_cast<unsigned long long>(f.end - f.buf);
+    unsigned long long size = read;
+    const bool sized = f.fd < 0 || sysio::regularfile(f.fd, size);
+    const bool more = !f.eof && (!sized || read < size);
     s.cut = (q != f.end && !isws(*q)) || (q == f.end && more);
     s.length = s.shown;
 }
@@ -867,6 +863,7 @@ void closenums(numin &f) {
 // Outcomes of a check and the texts of their verdict lines, shared by every front end.
 
 #include <cstddef>
+
 
 // What a check came to. Each front end reports an outcome in its own protocol;
 // the wording of every verdict line stands in verdict.cpp alone.
@@ -907,13 +904,9 @@ inline constexpr int misplacedshown = 4;  // slots listed, at most, of those out
 struct detail {
     detailkind kind;
     int step;                // d_range, d_notnumber, d_ended: the step, from 1
-    int count;               // d_ended: the step count
+    int count;               // d_ended: the step count; d_count: the limit
     int cycles;              // m, for the range the step misses
-    unsigned long long line, column;  // of the number or token; 0 when not known
-    unsigned long long length;        // of a number too long to show
-    char text[32];           // the number or token as written, raw bytes
-    unsigned textlen;
-    bool cut;                // it goes on past text
+    numspot spot;            // d_range, d_notnumber, d_count: where the number or token stands, and how it reads
     int misplaced, slots;    // d_order: slots out of order, of slots in all
     int slot[misplacedshown], holds[misplacedshown];  // the first of them, and what each holds
 };
@@ -1043,28 +1036,24 @@ void add(char *buf, size_t size, const char *format, ...) {
 // that do not print, quotes and backslashes escaped, and cut with "...".
 void addtext(char *buf, size_t size, const detail &d, bool quoted) {
     if (quoted) add(buf, size, "\"");
-    for (unsigned i = 0; i < d.textlen; ++i) {
-        unsigned char c = static_cast<unsigned char>(d.text[i]);
+    for (unsigned i = 0; i < d.spot.shown; ++i) {
+        unsigned char c = d.spot.text[i];
         if (c == '"' || c == '\\') add(buf, size, "\\%c", c);
         else if (c >= 32 && c < 127) add(buf, size, "%c", c);
         else add(buf, size, "\\x%02x", c);
     }
-    if (d.cut) add(buf, size, "...");
+    if (d.spot.cut) add(buf, size, "...");
     if (quoted) add(buf, size, "\"");
 }
 
 void addplace(char *buf, size_t size, const detail &d) {
-    if (d.line != 0) add(buf, size, " (line %llu, column %llu)", d.line, d.column);
+    if (d.spot.line != 0) add(buf, size, " (line %llu, column %llu)", d.spot.line, d.spot.column);
 }
 
 void addnumber(char *buf, size_t size, const detail &d) {
-    if (d.textlen == 0 && d.length > 0) add(buf, size, "a number of %llu digits", d.length);
+    if (d.spot.shown == 0 && d.spot.length > 0) add(buf, size, "a number of %llu digits", d.spot.length);
     else addtext(buf, size, d, false);
 }
-
-}  // namespace
-
-namespace {
 
 // The reason itself, appended to buf.
 void adddetail(const detail &d, char *buf, size_t size) {
@@ -1568,6 +1557,7 @@ struct ring {
     int len;
     int off;
     int first, count;  // its shared slots, shared[first .. first + count - 1]
+    size_t row;        // its cycle's row, cyc + row
 };
 struct sharedslot {
     int at;    // k - 1, the slot's place in the cycle
@@ -1721,7 +1711,7 @@ bool planrings() {
         if (!isring(j)) continue;
         const int *c = cyc + rv[j];
         ring &g = rings[ringof[j] - 1];
-        g = {held, c[0], 0, first, 0};
+        g = {held, c[0], 0, first, 0, rv[j]};
         for (int k = 1; k <= c[0]; ++k)
             if (uses[c[k]] > 1) shared[first + g.count++] = {k - 1, c[k]};
         held += g.len;
@@ -1762,12 +1752,10 @@ inline void turnring(ring &g, int r) {
 }
 
 void loadrings() {
-    for (int j = 1; j <= m; ++j) {
-        if (!isring(j)) continue;
-        const int *c = cyc + rv[j];
-        ring &g = rings[ringof[j] - 1];
-        for (int k = 1; k <= c[0]; ++k) g.held[k - 1] = p[c[k]];
-        g.off = 0;
+    for (ring *g = rings; g != rings + ringcount; ++g) {
+        const int *c = cyc + g->row;
+        for (int k = 1; k <= g->len; ++k) g->held[k - 1] = p[c[k]];
+        g->off = 0;
     }
     loaded = true;
 }
@@ -1776,14 +1764,12 @@ void loadrings() {
 
 void writeback() {
     if (!loaded) return;
-    for (int j = 1; j <= m; ++j) {
-        if (!isring(j)) continue;
-        const int *c = cyc + rv[j];
-        ring &g = rings[ringof[j] - 1];
-        takeshared(g);  // the ring is then whole, and every slot is written from it
-        for (int k = 1; k <= g.len; ++k) {
-            int at = k - 1 - g.off;
-            p[c[k]] = g.held[at < 0 ? at + g.len : at];
+    for (ring *g = rings; g != rings + ringcount; ++g) {
+        const int *c = cyc + g->row;
+        takeshared(*g);  // the ring is then whole, and every slot is written from it
+        for (int k = 1; k <= g->len; ++k) {
+            int at = k - 1 - g->off;
+            p[c[k]] = g->held[at < 0 ? at + g->len : at];
         }
     }
     loaded = false;
@@ -2151,25 +2137,14 @@ namespace {
 // Small enough to stay in the first-level cache next to the puzzle tables.
 const int batchsize = 4096;
 
-void takespot(detail &d, const numspot &s) {
-    d.line = s.line;
-    d.column = s.column;
-    d.length = s.length;
-    d.textlen = s.shown < sizeof d.text ? s.shown : static_cast<unsigned>(sizeof d.text);
-    std::memcpy(d.text, s.text, d.textlen);
-    d.cut = s.cut;
-}
-
 // Works out why the answer on out was rejected, now that the verdict
 // stands: out is where the judging left it, and p as the steps left it.
 // count is the answer's step count.
 void explain(outcome &o, numin &out, int count) {
     detail &d = o.why;
-    numspot s;
     switch (o.kind) {
     case o_toomany:
-        locate(out, true, s);
-        takespot(d, s);
+        locate(out, true, d.spot);
         d.kind = d_count;
         d.count = steplimit;
         break;
@@ -2177,11 +2152,10 @@ void explain(outcome &o, numin &out, int count) {
         d.step = o.a;
         d.count = count;
         d.cycles = m;
-        locate(out, o.c == 0, s);
-        takespot(d, s);
+        locate(out, o.c == 0, d.spot);
         // Where no number could be read, nothing but the end of the file
         // shows no byte at all.
-        d.kind = o.c == 0 ? d_range : s.shown > 0 ? d_notnumber : d_ended;
+        d.kind = o.c == 0 ? d_range : d.spot.shown > 0 ? d_notnumber : d_ended;
         break;
     case o_wrong:
         d.kind = d_order;
