@@ -21,21 +21,24 @@ void (*replaywith)(const int *steps, int count) = nullptr;
 // A ring holds the contents of a long cycle's slots in a table of its own,
 // turned by an offset: a step adds one to it. The content of slot c(k) is
 // held[(k - 1 - off) mod len]. Slots that other cycles name too stay
-// current in p, and a step copies just those between p and the ring.
+// current in p, and a step copies just those between p and the ring, each
+// through a pointer to its place in the ring, which moves back one entry a
+// step; the offset is then found from the first one when it is needed.
 struct ring {
     int *held;
     int len;
-    int off;
+    int off;           // kept up to date only where no slot is shared
     int first, count;  // its shared slots, shared[first .. first + count - 1]
     size_t row;        // its cycle's row, cyc + row
 };
 struct sharedslot {
-    int at;    // k - 1, the slot's place in the cycle
+    int *in;   // held + ((at - off) mod len), where the ring keeps the slot's content
     int slot;  // c(k)
+    int at;    // k - 1, the slot's place in the cycle
 };
 ring *rings = nullptr;
 int ringcount = 0;
-int *ringof = nullptr;  // ringof[j]: 1 + the index of cycle j's ring, or 0 for a cycle turned along its row
+ring **ringat = nullptr;  // ringat[j]: cycle j's ring, or null for a cycle turned along its row
 sharedslot *shared = nullptr;
 int *ringheld = nullptr;  // every ring's contents, end to end
 bool loaded = false;      // the rings hold their slots' contents, and p's entries for their own slots are stale
@@ -56,7 +59,7 @@ template <bool withrings>
 void replayrows(const int *steps, int count);
 
 inline int length(int j) { return cyc[rv[j]]; }
-inline bool isring(int j) { return ringof != nullptr && ringof[j] != 0; }
+inline bool isring(int j) { return ringat != nullptr && ringat[j] != nullptr; }
 
 // Every way replays exactly the steps rotaterow makes; they differ in cost:
 // - a ring costs a step its shared slots and a constant, whatever its
@@ -90,11 +93,19 @@ bool isdistinct(int j) {
     return distinct[j] == once;
 }
 
+// The number of steps from steps[i] on that name the same cycle, when
+// steps[i + 1] is already known to be one of them.
+inline int runat(const int *steps, int i) {
+    int r = 2;
+    while (steps[i + r] == steps[i]) ++r;
+    return r;
+}
+
 // ---- Rings
 
 const int widest = 32;  // longest cycle given a padded row; no ring is this short
 
-// A ring step costs two copies and an index each for its shared slots, a
+// A ring step costs two copies and a pointer's move for each shared slot, a
 // row step one copy a slot; measured, a ring pays where at most a fifth of
 // its slots are shared (two cycles of 200 sharing 30 slots: 0.54 of the
 // time along rows; sharing 50: 1.11).
@@ -102,11 +113,11 @@ bool ringpays(int len, int sharedcount) { return len > widest && 5 * sharedcount
 
 void droprings() {
     std::free(rings);
-    std::free(ringof);
+    std::free(ringat);
     std::free(shared);
     std::free(ringheld);
     rings = nullptr;
-    ringof = nullptr;
+    ringat = nullptr;
     shared = nullptr;
     ringheld = nullptr;
     ringcount = 0;
@@ -146,6 +157,22 @@ bool namesonce(int j, unsigned char *uses) {
     return once;
 }
 
+// Orders a ring's shared slots, listed by place, so that each comes after
+// the shared slot just before it in the cycle, if there is one: a single
+// step then takes each slot's content into the ring and the new one out
+// before going on to the next, since the content it takes out is either
+// in no other shared slot or already taken in. At most a fifth of the
+// slots are shared, so some shared slot has none before it.
+void putinturn(sharedslot *s, int count, int len) {
+    for (int i = 0; i < count; ++i) {
+        const int before = i > 0 ? s[i - 1].at : s[count - 1].at - len;
+        if (before != s[i].at - 1) {
+            std::rotate(s, s + i, s + count);
+            return;
+        }
+    }
+}
+
 // Chooses the rings and makes their tables. False, with no ring, where no
 // cycle pays as one or the tables cannot be made: the rows are always right.
 bool planrings() {
@@ -157,33 +184,39 @@ bool planrings() {
     // A ring for each long cycle of distinct slots that pays as one; a cycle
     // that repeats a slot is no rotation. A slot it repeats counts as shared,
     // so only a cycle that could pay is looked at for repeats.
+    // Until the rings are made, a chosen cycle's entry points at a stand-in.
+    static ring chosen;
     size_t slots = 0, sharedtotal = 0;
-    ringof = static_cast<int *>(newtable("ringof", static_cast<size_t>(m) + 1, sizeof(int), true));
-    for (int j = 1; ringof != nullptr && j <= m; ++j) {
+    ringat = static_cast<ring **>(newtable("ringat", static_cast<size_t>(m) + 1, sizeof(ring *), true));
+    for (int j = 1; ringat != nullptr && j <= m; ++j) {
         if (!ringpays(length(j), 0)) continue;
         int count = sharedin(j, uses);
         if (!ringpays(length(j), count) || !namesonce(j, uses)) continue;
-        ringof[j] = ++ringcount;
+        ringat[j] = &chosen;
+        ++ringcount;
         slots += static_cast<size_t>(length(j));
         sharedtotal += static_cast<size_t>(count);
     }
     rings = static_cast<ring *>(newtable("rings", static_cast<size_t>(ringcount) + 1, sizeof(ring), false));
     shared = static_cast<sharedslot *>(newtable("shared", sharedtotal + 1, sizeof(sharedslot), false));
     ringheld = static_cast<int *>(newtable("held", slots + 1, sizeof(int), false));
-    if (ringof == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || ringheld == nullptr) {
+    if (ringat == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || ringheld == nullptr) {
         std::free(uses);
         droprings();
         return false;
     }
     int *held = ringheld;
     int first = 0;
+    ring *next = rings;
     for (int j = 1; j <= m; ++j) {
         if (!isring(j)) continue;
         const int *c = cyc + rv[j];
-        ring &g = rings[ringof[j] - 1];
+        ring &g = *next++;
+        ringat[j] = &g;
         g = {held, c[0], 0, first, 0, rv[j]};
         for (int k = 1; k <= c[0]; ++k)
-            if (uses[c[k]] > 1) shared[first + g.count++] = {k - 1, c[k]};
+            if (uses[c[k]] > 1) shared[first + g.count++] = {held + k - 1, c[k], k - 1};
+        putinturn(shared + first, g.count, g.len);
         held += g.len;
         first += g.count;
     }
@@ -192,33 +225,73 @@ bool planrings() {
 }
 
 // The ring's shared slots, as p holds them now, into the ring.
-// The ring's fields are copied to locals first: the copies through held
-// and p could otherwise change them, and they would be loaded again after
-// every one.
-inline void takeshared(ring &g) {
+inline void takeshared(const ring &g) {
+    int *const slots = p;
+    for (const sharedslot *s = shared + g.first, *const end = s + g.count; s != end; ++s) *s->in = slots[s->slot];
+}
+
+int offset(const ring &g) {
+    if (g.count == 0) return g.off;
+    const sharedslot &s = shared[g.first];
+    const int off = s.at - static_cast<int>(s.in - g.held);
+    return off < 0 ? off + g.len : off;
+}
+
+// One step along a ring. Its shared slots are in turn (putinturn), so
+// each takes its content into the ring and its new one out in one go.
+inline void stepring(ring &g) {
     int *const held = g.held, *const slots = p;
-    const int len = g.len, off = g.off;
-    const sharedslot *s = shared + g.first, *const end = s + g.count;
-    for (; s != end; ++s) {
-        const int at = s->at - off;
-        held[at < 0 ? at + len : at] = slots[s->slot];
+    const int len = g.len;
+    if (g.count == 0) {
+        g.off = g.off + 1 == len ? 0 : g.off + 1;
+        return;
+    }
+    for (sharedslot *s = shared + g.first, *const end = s + g.count; s != end; ++s) {
+        int *in = s->in;
+        *in = slots[s->slot];
+        in = in == held ? held + len - 1 : in - 1;
+        s->in = in;
+        slots[s->slot] = *in;
     }
 }
 
-// r steps along a ring, r >= 1.
-inline void turnring(ring &g, int r) {
+// r steps along a ring, r > 1: all its shared slots go in before any
+// comes out, since the one before a slot by r places may be any of them.
+void turnring(ring &g, int r) {
+    const int len = g.len;
+    r %= len;
+    if (r == 0) return;  // once round, or more: nothing moves
+    if (g.count == 0) {
+        g.off = g.off + r < len ? g.off + r : g.off + r - len;
+        return;
+    }
     takeshared(g);
     int *const held = g.held, *const slots = p;
-    const int len = g.len;
-    // r is below the ring's length unless a run goes round it.
-    int off = g.off + r;
-    if (off >= len) off = r < len ? off - len : off % len;
-    g.off = off;
-    const sharedslot *s = shared + g.first, *const end = s + g.count;
-    for (; s != end; ++s) {
-        const int at = s->at - off;
-        slots[s->slot] = held[at < 0 ? at + len : at];
+    for (sharedslot *s = shared + g.first, *const end = s + g.count; s != end; ++s) {
+        int *in = s->in - r;
+        if (in < held) in += len;
+        s->in = in;
+        slots[s->slot] = *in;
     }
+}
+
+// The steps from steps[i] on along rings, steps[i] naming one: a run of
+// steps on it at once, or else every single step along rings up to the
+// first of a run or of a cycle that is not a ring. Returns the index of the
+// step after them.
+inline int ringsteps(const int *steps, int i) {
+    ring *g = ringat[steps[i]];
+    if (steps[i + 1] == steps[i]) {
+        const int r = runat(steps, i);
+        turnring(*g, r);
+        return i + r;
+    }
+    // Step 0, after the last, names no ring.
+    do {
+        stepring(*g);
+        g = ringat[steps[++i]];
+    } while (g != nullptr && steps[i + 1] != steps[i]);
+    return i;
 }
 
 void loadrings() {
@@ -226,6 +299,7 @@ void loadrings() {
         const int *c = cyc + g->row;
         for (int k = 1; k <= g->len; ++k) g->held[k - 1] = p[c[k]];
         g->off = 0;
+        for (sharedslot *s = shared + g->first; s != shared + g->first + g->count; ++s) s->in = g->held + s->at;
     }
     loaded = true;
 }
@@ -237,8 +311,9 @@ void writeback() {
     for (ring *g = rings; g != rings + ringcount; ++g) {
         const int *c = cyc + g->row;
         takeshared(*g);  // the ring is then whole, and every slot is written from it
+        const int off = offset(*g);
         for (int k = 1; k <= g->len; ++k) {
-            int at = k - 1 - g->off;
+            int at = k - 1 - off;
             p[c[k]] = g->held[at < 0 ? at + g->len : at];
         }
     }
@@ -278,16 +353,6 @@ void rotaterowby(const int *c, int r) {
     reverse(c, r + 1, len);
 }
 
-// The number of steps from steps[i] on that name the same cycle, when
-// steps[i + 1] is already known to be one of them.
-inline int runat(const int *steps, int i) {
-    int r = 2;
-    while (steps[i + r] == steps[i]) ++r;
-    return r;
-}
-
-inline int runlength(const int *steps, int i) { return steps[i + 1] == steps[i] ? runat(steps, i) : 1; }
-
 // Steps along the rows as read. The next row is found before this one is
 // rotated: the rotation's loop ends after a number of copies the branch
 // predictor cannot know, and the next step then starts with its row already
@@ -298,10 +363,8 @@ void replayrows(const int *steps, int count) {
     for (int i = 0; i < count;) {
         const int j = steps[i];
         const int *c = next;
-        if (withrings && ringof[j] != 0) {
-            int r = runlength(steps, i);
-            turnring(rings[ringof[j] - 1], r);
-            i += r;
+        if (withrings && ringat[j] != nullptr) {
+            i = ringsteps(steps, i);
             next = cyc + rv[steps[i]];
             continue;
         }
@@ -390,10 +453,8 @@ void replaywidth(const int *steps, int count) {
     for (int i = 0; i < count;) {
         const int j = steps[i];
         const T *t = rows + stride * static_cast<size_t>(j);
-        if (withrings && ringof[j] != 0) {
-            int r = runlength(steps, i);
-            turnring(rings[ringof[j] - 1], r);
-            i += r;
+        if (withrings && ringat[j] != nullptr) {
+            i = ringsteps(steps, i);
             continue;
         }
         if (steps[i + 1] != j) {

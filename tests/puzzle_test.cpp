@@ -210,6 +210,8 @@ std::vector<replaycase> ringcases(std::mt19937 &rng) {
     std::vector<replaycase> cases;
     cases.push_back({"a ring of 33 slots, the shortest, in runs longer than itself", 33, {shuffledspan(1, 33, rng)}, 80});
     cases.push_back({"a ring of 64 slots", 64, {shuffledspan(1, 64, rng)}});
+    cases.push_back({"two rings of 33 that share no slot, in turn, each going round", 66,
+                     {shuffledspan(1, 33, rng), shuffledspan(34, 66, rng)}, 2});
     // Two rings of 100 crossing at slots 99 and 100, and short cycles over
     // ten slots of each and twenty of neither: padded rows beside the rings.
     std::vector<int> a = shuffledspan(1, 100, rng), b = shuffledspan(99, 198, rng), pool;
@@ -234,6 +236,13 @@ std::vector<replaycase> ringcases(std::mt19937 &rng) {
     std::vector<std::vector<int>> wide = {c, d};
     for (const auto &e : shortcycles(nearend, 6, 4, rng)) wide.push_back(e);
     cases.push_back({"rings sharing twelve slots, beside four-byte padded rows", 70000, wide});
+    // Rings whose shared slots stand side by side, as where rings cross at
+    // neighbouring slots: in the first, one group runs round its end (slots
+    // 100, 1, 2) and one is in its middle; in the second they are all one group.
+    std::vector<int> ordered = shuffledspan(1, 100, rng), neighbours = {100, 1, 2, 50, 51, 52};
+    std::sort(ordered.begin(), ordered.end());
+    for (int x = 101; x <= 194; ++x) neighbours.push_back(x);
+    cases.push_back({"rings sharing slots side by side, round the end of one", 194, {ordered, neighbours}});
     // A ring of 300 beside a cycle of 60 that takes 50 of its slots: that
     // one is no ring, and this is.
     std::vector<int> big = shuffledspan(1, 300, rng), most(big.begin(), big.begin() + 50);
