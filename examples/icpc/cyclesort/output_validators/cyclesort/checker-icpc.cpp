@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources 46c632eb7662) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources 8fd07a0b3f60) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1571,17 +1571,18 @@ void (*replaywith)(const int *steps, int count) = nullptr;
 // current in p, and a step copies just those between p and the ring, each
 // through a pointer to its place in the ring, which moves back one entry a
 // step; the offset is then found from the first one when it is needed.
-struct ring {
-    int *held;
-    int len;
-    int off;           // kept up to date only where no slot is shared
-    int first, count;  // its shared slots, shared[first .. first + count - 1]
-    size_t row;        // its cycle's row, cyc + row
-};
 struct sharedslot {
     int *in;   // held + ((at - off) mod len), where the ring keeps the slot's content
     int slot;  // c(k)
     int at;    // k - 1, the slot's place in the cycle
+};
+struct ring {
+    int *held;
+    int *last;  // held + len - 1
+    sharedslot *from, *to;  // its shared slots
+    int len;
+    int off;     // kept up to date only where no slot is shared
+    size_t row;  // its cycle's row, cyc + row
 };
 ring *rings = nullptr;
 int ringcount = 0;
@@ -1752,19 +1753,19 @@ bool planrings() {
         return false;
     }
     int *held = ringheld;
-    int first = 0;
+    sharedslot *s = shared;
     ring *next = rings;
     for (int j = 1; j <= m; ++j) {
         if (!isring(j)) continue;
         const int *c = cyc + rv[j];
         ring &g = *next++;
         ringat[j] = &g;
-        g = {held, c[0], 0, first, 0, rv[j]};
+        g = {held, held + c[0] - 1, s, s, c[0], 0, rv[j]};
         for (int k = 1; k <= c[0]; ++k)
-            if (uses[c[k]] > 1) shared[first + g.count++] = {held + k - 1, c[k], k - 1};
-        putinturn(shared + first, g.count, g.len);
+            if (uses[c[k]] > 1) *g.to++ = {held + k - 1, c[k], k - 1};
+        putinturn(g.from, static_cast<int>(g.to - g.from), g.len);
         held += g.len;
-        first += g.count;
+        s = g.to;
     }
     std::free(uses);
     return true;
@@ -1773,12 +1774,12 @@ bool planrings() {
 // The ring's shared slots, as p holds them now, into the ring.
 inline void takeshared(const ring &g) {
     int *const slots = p;
-    for (const sharedslot *s = shared + g.first, *const end = s + g.count; s != end; ++s) *s->in = slots[s->slot];
+    for (const sharedslot *s = g.from; s != g.to; ++s) *s->in = slots[s->slot];
 }
 
 int offset(const ring &g) {
-    if (g.count == 0) return g.off;
-    const sharedslot &s = shared[g.first];
+    if (g.from == g.to) return g.off;
+    const sharedslot &s = *g.from;
     const int off = s.at - static_cast<int>(s.in - g.held);
     return off < 0 ? off + g.len : off;
 }
@@ -1786,19 +1787,19 @@ int offset(const ring &g) {
 // One step along a ring. Its shared slots are in turn (putinturn), so
 // each takes its content into the ring and its new one out in one go.
 inline void stepring(ring &g) {
-    int *const held = g.held, *const slots = p;
-    const int len = g.len;
-    if (g.count == 0) {
-        g.off = g.off + 1 == len ? 0 : g.off + 1;
+    sharedslot *s = g.from, *const end = g.to;
+    if (s == end) {
+        g.off = g.off + 1 == g.len ? 0 : g.off + 1;
         return;
     }
-    for (sharedslot *s = shared + g.first, *const end = s + g.count; s != end; ++s) {
+    int *const held = g.held, *const last = g.last, *const slots = p;
+    do {
         int *in = s->in;
         *in = slots[s->slot];
-        in = in == held ? held + len - 1 : in - 1;
+        in = in == held ? last : in - 1;
         s->in = in;
         slots[s->slot] = *in;
-    }
+    } while (++s != end);
 }
 
 // r steps along a ring, r > 1: all its shared slots go in before any
@@ -1807,13 +1808,13 @@ void turnring(ring &g, int r) {
     const int len = g.len;
     r %= len;
     if (r == 0) return;  // once round, or more: nothing moves
-    if (g.count == 0) {
+    if (g.from == g.to) {
         g.off = g.off + r < len ? g.off + r : g.off + r - len;
         return;
     }
     takeshared(g);
     int *const held = g.held, *const slots = p;
-    for (sharedslot *s = shared + g.first, *const end = s + g.count; s != end; ++s) {
+    for (sharedslot *s = g.from; s != g.to; ++s) {
         int *in = s->in - r;
         if (in < held) in += len;
         s->in = in;
@@ -1845,7 +1846,7 @@ void loadrings() {
         const int *c = cyc + g->row;
         for (int k = 1; k <= g->len; ++k) g->held[k - 1] = p[c[k]];
         g->off = 0;
-        for (sharedslot *s = shared + g->first; s != shared + g->first + g->count; ++s) s->in = g->held + s->at;
+        for (sharedslot *s = g->from; s != g->to; ++s) s->in = g->held + s->at;
     }
     loaded = true;
 }
