@@ -224,7 +224,10 @@ void valueblock(numin &f) {
 
 // Takes the numbers of a plain block of short numbers into out[got ..]
 // while got < count. False after one outside lo..hi, which is left in
-// out[got], as readrange leaves it.
+// out[got], as readrange leaves it. Where numbers may have up to eight
+// digits (upto8), one of more than four adds 10000 times the value of the
+// digits before its last four, which value holds four places back.
+template <bool upto8>
 bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
     if (!f.valued) valueblock(f);
     unsigned long long starts = f.starts, ends = f.ends;
@@ -233,6 +236,8 @@ bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
     while (inrange && got < count && ends != 0) {
         last = lowbit(ends);
         int v = f.value[last];
+        // Multiplied rather than branched on: lengths vary from one number to the next.
+        if (upto8) v += 10000 * f.value[(last - 4) & 63] * (last - lowbit(starts) >= 4);
         out[got] = v;
         starts &= starts - 1;
         ends &= ends - 1;
@@ -273,7 +278,9 @@ void scanblock(numin &f) {
             f.block = f.cur;
             f.starts = starts;
             f.ends = ends;
-            f.shortnums = (dig & dig >> 1 & dig >> 2 & dig >> 3 & dig >> 4) == 0;
+            const uint64_t five = dig & dig >> 1 & dig >> 2 & dig >> 3 & dig >> 4;  // bit i: digits i .. i + 4
+            f.shortnums = five == 0;
+            f.midnums = (five & five >> 4) == 0;
             f.valued = false;
             return;
         }
@@ -293,7 +300,12 @@ int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
         // Most answers are steps of a few digits: their values come from a
         // whole block at once, with no work per number but finding its end.
         if (f.starts != 0 && f.shortnums) {
-            if (!takeshort(f, out, got, count, lo, hi)) return got;
+            if (!takeshort<false>(f, out, got, count, lo, hi)) return got;
+            continue;
+        }
+        // Slot numbers of up to a hundred million are parsed so as well.
+        if (f.starts != 0 && f.midnums) {
+            if (!takeshort<true>(f, out, got, count, lo, hi)) return got;
             continue;
         }
 #endif

@@ -45,6 +45,7 @@ struct numin {
     unsigned long long ends;     // and bit i for one whose last digit is at block + i
     unsigned char *block;
     bool shortnums;      // no number in the block has more than four digits
+    bool midnums;        // nor more than eight
     bool valued;         // value has been worked out for the block:
     unsigned short value[64];  // value[i] for the short number whose last digit is at block + i
     void *file;          // the FILE of the stdio build
