@@ -203,8 +203,8 @@ std::vector<std::vector<int>> shortcycles(std::vector<int> pool, int count, int 
     return cycles;
 }
 
-// Long cycles of distinct slots turn as rings where at most a fifth of
-// their slots are named by other cycles too (5 s <= L, L > 32);
+// Long cycles of distinct slots turn as rings where at most a third of
+// their slots are named by other cycles too (3 s <= L, L > 32);
 // the other cycles keep their own way, in the same puzzle.
 std::vector<replaycase> ringcases(std::mt19937 &rng) {
     std::vector<replaycase> cases;

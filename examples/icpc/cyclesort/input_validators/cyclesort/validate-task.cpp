@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources d22b7f65465a) as one source file, written by tools/onefile.sh; change src/, not this file.
+// validate-task: cyclecheck 1.1 (sources d447b57467f1) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1650,10 +1650,11 @@ inline int runat(const int *steps, int i) {
 const int widest = 32;  // longest cycle given a padded row; no ring is this short
 
 // A ring step costs two copies and a pointer's move for each shared slot, a
-// row step one copy a slot; measured, a ring pays where at most a fifth of
-// its slots are shared (two cycles of 200 sharing 30 slots: 0.54 of the
-// time along rows; sharing 50: 1.11).
-bool ringpays(int len, int sharedcount) { return len > widest && 5 * sharedcount <= len; }
+// row step one copy a slot; measured, a ring pays where at most a third of
+// its slots are shared (two cycles of L sharing s, alternated, against the
+// rows as read: L = 200, s = 66: 0.69 of the time; L = 1000, s = 333: 0.72;
+// L = 40, s = 13: 0.77; L = 200, s = 100: 1.11).
+bool ringpays(int len, int sharedcount) { return len > widest && 3 * sharedcount <= len; }
 
 void droprings() {
     std::free(rings);
@@ -1705,7 +1706,7 @@ bool namesonce(int j, unsigned char *uses) {
 // the shared slot just before it in the cycle, if there is one: a single
 // step then takes each slot's content into the ring and the new one out
 // before going on to the next, since the content it takes out is either
-// in no other shared slot or already taken in. At most a fifth of the
+// in no other shared slot or already taken in. At most a third of the
 // slots are shared, so some shared slot has none before it.
 void putinturn(sharedslot *s, int count, int len) {
     for (int i = 0; i < count; ++i) {
