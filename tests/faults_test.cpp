@@ -96,7 +96,7 @@ TEST(Faults, CheckerEveryFileEveryFault) {
         {"a run's slot table cannot be made: step by step", "alloc@seen=ENOMEM", "Right. (Steps = 8)\n1\n", example,
          "8\n1 1 1 1 1 1 1 1\n"},
         {"the rings' counts cannot be made: no ring", "alloc@uses=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(), "1\n1\n"},
-        {"the rings' table cannot be made: no ring", "alloc@ringof=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(), "1\n1\n"},
+        {"the rings' table cannot be made: no ring", "alloc@ringat=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(), "1\n1\n"},
         {"a ring cannot be made: no ring", "alloc@held=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(), "1\n1\n"},
         {"a ring's shared slots cannot be listed: no ring", "alloc@shared=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(),
          "1\n1\n"},

@@ -12,6 +12,7 @@
 // Calls no rule picks run as they would.
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -30,6 +31,17 @@ struct rule {
     long most = -1;          // short:K, or -1
     bool zero = false;
 };
+
+inline std::vector<rule> &rules();
+
+// A rule for a table that no call made is a test that tests nothing: a
+// site renamed, or a table made some other way. Said on standard error,
+// which every test of the plan reads.
+inline void reportunused() {
+    for (const rule &r : rules())
+        if (r.call == "alloc" && !r.name.empty() && r.seen < (r.nth > 0 ? r.nth : 1))
+            std::fprintf(stderr, "fault plan: no table at site %s was made\n", r.name.c_str());
+}
 
 inline std::vector<rule> &rules() {
     static std::vector<rule> all = [] {
@@ -63,6 +75,9 @@ inline std::vector<rule> &rules() {
         }
         return v;
     }();
+    // Registered once the rules exist, so that it runs before they go.
+    static const bool reporting = std::atexit(reportunused) == 0;
+    (void)reporting;
     return all;
 }
 
