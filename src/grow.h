@@ -26,9 +26,11 @@ inline void *newtable(const char *site, size_t count, size_t size, bool zeroed) 
     return zeroed ? std::calloc(count, size) : std::malloc(count * size);
 }
 
-// From this size on a table is mapped from the system (sysio::mapmemory);
-// below it, it is a plain allocation, which small puzzles start faster with.
-inline constexpr size_t bigtable = 1 << 20;
+// From this size on a table that grows or is resized is mapped from the
+// system (sysio::mapmemory), rounded up to whole huge pages: a huge page's
+// one fault costs less than the 128 faults of 512 KiB in small pages.
+// Below it, it is a plain allocation, which small puzzles start faster with.
+inline constexpr size_t bigtable = 512 << 10;
 
 inline bool mapped(size_t bytes) { return sysio::mappable() && bytes >= bigtable; }
 

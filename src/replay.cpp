@@ -42,6 +42,7 @@ int ringcount = 0;
 ring **ringat = nullptr;  // ringat[j]: cycle j's ring, or null for a cycle turned along its row
 sharedslot *shared = nullptr;
 int *ringheld = nullptr;  // every ring's contents, end to end
+size_t heldcap = 0;
 bool loaded = false;      // the rings hold their slots' contents, and p's entries for their own slots are stale
 
 // Padded rows, where the cycles that are not rings are all short.
@@ -117,11 +118,10 @@ void droprings() {
     std::free(rings);
     std::free(ringat);
     std::free(shared);
-    std::free(ringheld);
+    drop(ringheld, heldcap);
     rings = nullptr;
     ringat = nullptr;
     shared = nullptr;
-    ringheld = nullptr;
     ringcount = 0;
     loaded = false;
 }
@@ -201,8 +201,7 @@ bool planrings() {
     }
     rings = static_cast<ring *>(newtable("rings", static_cast<size_t>(ringcount) + 1, sizeof(ring), false));
     shared = static_cast<sharedslot *>(newtable("shared", sharedtotal + 1, sizeof(sharedslot), false));
-    ringheld = static_cast<int *>(newtable("held", slots + 1, sizeof(int), false));
-    if (ringat == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || ringheld == nullptr) {
+    if (ringat == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || !resize("held", ringheld, heldcap, slots + 1)) {
         std::free(uses);
         droprings();
         return false;

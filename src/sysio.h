@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
@@ -146,31 +147,45 @@ inline bool closefd(int fd) {
 #endif
 }
 
-// Memory for large tables straight from the system, asking for huge pages:
-// a table then costs a page fault and a TLB entry every 2 MiB instead of
-// every 4 KiB, and grows without a copy. Only Linux has both; elsewhere
-// (mappable() false) tables take plain allocations.
+// Memory for large tables straight from the system, on huge pages where
+// it has them: a table then costs a page fault and a TLB entry every 2 MiB
+// instead of every 4 KiB, and grows without a copy. Each mapping is a
+// whole number of huge pages, placed at a multiple of their size, as a huge
+// page must be. Only Linux has both; elsewhere (mappable() false) tables
+// take plain allocations.
 #ifdef __linux__
 inline bool mappable() { return true; }
 
-// Zeroed memory, or nullptr.
+inline constexpr size_t hugepage = size_t{2} << 20;
+
+// The bytes a mapping of a table of bytes takes.
+inline size_t mapsize(size_t bytes) { return (bytes + hugepage - 1) & ~(hugepage - 1); }
+
+// Zeroed memory, or nullptr. A huge page more than needed is mapped, and
+// what lies outside the aligned part given back.
 inline void *mapmemory(size_t bytes) {
-    void *t = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const size_t size = mapsize(bytes);
+    if (size < bytes || size > SIZE_MAX - hugepage) return nullptr;
+    char *t = static_cast<char *>(mmap(nullptr, size + hugepage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     if (t == MAP_FAILED) return nullptr;
+    const size_t head = (hugepage - reinterpret_cast<std::uintptr_t>(t) % hugepage) % hugepage;
+    if (head > 0) munmap(t, head);
+    munmap(t + head + size, hugepage - head);
 #ifdef MADV_HUGEPAGE
-    madvise(t, bytes, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
+    madvise(t + head, size, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
 #endif
-    return t;
+    return t + head;
 }
 
 // The mapping grown, moved if it must be, its content kept; nullptr, the
 // old mapping as it was, when it cannot.
 inline void *remapmemory(void *t, size_t had, size_t bytes) {
-    void *q = mremap(t, had, bytes, MREMAP_MAYMOVE);
+    if (mapsize(bytes) < bytes) return nullptr;
+    void *q = mremap(t, mapsize(had), mapsize(bytes), MREMAP_MAYMOVE);
     return q == MAP_FAILED ? nullptr : q;
 }
 
-inline void unmapmemory(void *t, size_t bytes) { munmap(t, bytes); }
+inline void unmapmemory(void *t, size_t bytes) { munmap(t, mapsize(bytes)); }
 #else
 inline bool mappable() { return false; }
 inline void *mapmemory(size_t) { return nullptr; }

@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources d447b57467f1) as one source file, written by tools/onefile.sh; change src/, not this file.
+// validate-task: cyclecheck 1.1 (sources 87f8aeae53bd) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -266,6 +266,7 @@ inline int readnum(numin &f, int &v) {
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
@@ -409,31 +410,45 @@ inline bool closefd(int fd) {
 #endif
 }
 
-// Memory for large tables straight from the system, asking for huge pages:
-// a table then costs a page fault and a TLB entry every 2 MiB instead of
-// every 4 KiB, and grows without a copy. Only Linux has both; elsewhere
-// (mappable() false) tables take plain allocations.
+// Memory for large tables straight from the system, on huge pages where
+// it has them: a table then costs a page fault and a TLB entry every 2 MiB
+// instead of every 4 KiB, and grows without a copy. Each mapping is a
+// whole number of huge pages, placed at a multiple of their size, as a huge
+// page must be. Only Linux has both; elsewhere (mappable() false) tables
+// take plain allocations.
 #ifdef __linux__
 inline bool mappable() { return true; }
 
-// Zeroed memory, or nullptr.
+inline constexpr size_t hugepage = size_t{2} << 20;
+
+// The bytes a mapping of a table of bytes takes.
+inline size_t mapsize(size_t bytes) { return (bytes + hugepage - 1) & ~(hugepage - 1); }
+
+// Zeroed memory, or nullptr. A huge page more than needed is mapped, and
+// what lies outside the aligned part given back.
 inline void *mapmemory(size_t bytes) {
-    void *t = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const size_t size = mapsize(bytes);
+    if (size < bytes || size > SIZE_MAX - hugepage) return nullptr;
+    char *t = static_cast<char *>(mmap(nullptr, size + hugepage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     if (t == MAP_FAILED) return nullptr;
+    const size_t head = (hugepage - reinterpret_cast<std::uintptr_t>(t) % hugepage) % hugepage;
+    if (head > 0) munmap(t, head);
+    munmap(t + head + size, hugepage - head);
 #ifdef MADV_HUGEPAGE
-    madvise(t, bytes, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
+    madvise(t + head, size, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
 #endif
-    return t;
+    return t + head;
 }
 
 // The mapping grown, moved if it must be, its content kept; nullptr, the
 // old mapping as it was, when it cannot.
 inline void *remapmemory(void *t, size_t had, size_t bytes) {
-    void *q = mremap(t, had, bytes, MREMAP_MAYMOVE);
+    if (mapsize(bytes) < bytes) return nullptr;
+    void *q = mremap(t, mapsize(had), mapsize(bytes), MREMAP_MAYMOVE);
     return q == MAP_FAILED ? nullptr : q;
 }
 
-inline void unmapmemory(void *t, size_t bytes) { munmap(t, bytes); }
+inline void unmapmemory(void *t, size_t bytes) { munmap(t, mapsize(bytes)); }
 #else
 inline bool mappable() { return false; }
 inline void *mapmemory(size_t) { return nullptr; }
@@ -1235,9 +1250,11 @@ inline void *newtable(const char *site, size_t count, size_t size, bool zeroed) 
     return zeroed ? std::calloc(count, size) : std::malloc(count * size);
 }
 
-// From this size on a table is mapped from the system (sysio::mapmemory);
-// below it, it is a plain allocation, which small puzzles start faster with.
-inline constexpr size_t bigtable = 1 << 20;
+// From this size on a table that grows or is resized is mapped from the
+// system (sysio::mapmemory), rounded up to whole huge pages: a huge page's
+// one fault costs less than the 128 faults of 512 KiB in small pages.
+// Below it, it is a plain allocation, which small puzzles start faster with.
+inline constexpr size_t bigtable = 512 << 10;
 
 inline bool mapped(size_t bytes) { return sysio::mappable() && bytes >= bigtable; }
 
@@ -1585,6 +1602,7 @@ int ringcount = 0;
 ring **ringat = nullptr;  // ringat[j]: cycle j's ring, or null for a cycle turned along its row
 sharedslot *shared = nullptr;
 int *ringheld = nullptr;  // every ring's contents, end to end
+size_t heldcap = 0;
 bool loaded = false;      // the rings hold their slots' contents, and p's entries for their own slots are stale
 
 // Padded rows, where the cycles that are not rings are all short.
@@ -1660,11 +1678,10 @@ void droprings() {
     std::free(rings);
     std::free(ringat);
     std::free(shared);
-    std::free(ringheld);
+    drop(ringheld, heldcap);
     rings = nullptr;
     ringat = nullptr;
     shared = nullptr;
-    ringheld = nullptr;
     ringcount = 0;
     loaded = false;
 }
@@ -1744,8 +1761,7 @@ bool planrings() {
     }
     rings = static_cast<ring *>(newtable("rings", static_cast<size_t>(ringcount) + 1, sizeof(ring), false));
     shared = static_cast<sharedslot *>(newtable("shared", sharedtotal + 1, sizeof(sharedslot), false));
-    ringheld = static_cast<int *>(newtable("held", slots + 1, sizeof(int), false));
-    if (ringat == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || ringheld == nullptr) {
+    if (ringat == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || !resize("held", ringheld, heldcap, slots + 1)) {
         std::free(uses);
         droprings();
         return false;
