@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources ee75d387c952) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources d391900169d7) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1798,8 +1798,19 @@ int offset(const ring &g) {
     return off < 0 ? off + g.len : off;
 }
 
+// A shared slot's part of one step: its content into the ring, the
+// entry before that out.
+inline void stepslot(sharedslot &s, int *held, int *last, int *slots) {
+    int *in = s.in;
+    *in = slots[s.slot];
+    in = in == held ? last : in - 1;
+    s.in = in;
+    slots[s.slot] = *in;
+}
+
 // One step along a ring. Its shared slots are in turn (putinturn), so
-// each takes its content into the ring and its new one out in one go.
+// each takes its part in one go. Two at a time: rings that cross share
+// few slots, and the loop's own work is then much of a step's.
 inline void stepring(ring &g) {
     sharedslot *s = g.from, *const end = g.to;
     if (s == end) {
@@ -1807,13 +1818,11 @@ inline void stepring(ring &g) {
         return;
     }
     int *const held = g.held, *const last = g.last, *const slots = p;
-    do {
-        int *in = s->in;
-        *in = slots[s->slot];
-        in = in == held ? last : in - 1;
-        s->in = in;
-        slots[s->slot] = *in;
-    } while (++s != end);
+    for (; end - s >= 2; s += 2) {
+        stepslot(s[0], held, last, slots);
+        stepslot(s[1], held, last, slots);
+    }
+    if (s != end) stepslot(*s, held, last, slots);
 }
 
 // r steps along a ring, r > 1: all its shared slots go in before any
