@@ -231,6 +231,8 @@ inline void takeshared(const ring &g) {
     for (const sharedslot *s = g.from; s != g.to; ++s) *s->in = slots[s->slot];
 }
 
+// The ring's offset: kept where no slot is shared, else found from the
+// first shared slot's place.
 int offset(const ring &g) {
     if (g.from == g.to) return g.off;
     const sharedslot &s = *g.from;

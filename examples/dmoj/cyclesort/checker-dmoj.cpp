@@ -1,4 +1,4 @@
-// checker-dmoj: cyclecheck 1.1 (sources 9a2df44ea4c0) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-dmoj: cyclecheck 1.1 (sources 69c658a70f21) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1791,6 +1791,8 @@ inline void takeshared(const ring &g) {
     for (const sharedslot *s = g.from; s != g.to; ++s) *s->in = slots[s->slot];
 }
 
+// The ring's offset: kept where no slot is shared, else found from the
+// first shared slot's place.
 int offset(const ring &g) {
     if (g.from == g.to) return g.off;
     const sharedslot &s = *g.from;

@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources 251d919b19e5) as one source file, written by tools/onefile.sh; change src/, not this file.
+// validate-task: cyclecheck 1.1 (sources ef45912021b8) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1791,6 +1791,8 @@ inline void takeshared(const ring &g) {
     for (const sharedslot *s = g.from; s != g.to; ++s) *s->in = slots[s->slot];
 }
 
+// The ring's offset: kept where no slot is shared, else found from the
+// first shared slot's place.
 int offset(const ring &g) {
     if (g.from == g.to) return g.off;
     const sharedslot &s = *g.from;
