@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources f2ce10c7f5d6) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources 0250888d2245) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1613,7 +1613,7 @@ void *padded = nullptr;
 // tables are made the first time one is needed.
 enum : unsigned char { unknown, once, repeats };
 unsigned char *distinct = nullptr;
-int *seen = nullptr;  // seen[x] == j once cycle j has been found to name slot x
+unsigned char *seen = nullptr;  // a byte a slot, all 0 between uses, for namesonce's marks
 
 bool planrings();
 bool planpadded(bool withrings);
@@ -1639,19 +1639,27 @@ void planreplay() {
     if (!planpadded(withrings)) replaywith = withrings ? replayrows<true> : replayrows<false>;
 }
 
+// Whether cycle j names each of its slots once, found with the top bit of
+// marks as the mark of a slot it named already, cleared again after: the
+// other bits, such as countuses' counts, stay as they were.
+bool namesonce(int j, unsigned char *marks) {
+    const unsigned char here = 0x80;
+    const int *c = cyc + rv[j];
+    bool norepeat = true;
+    for (int k = 1; k <= c[0]; ++k) {
+        norepeat = norepeat && !(marks[c[k]] & here);
+        marks[c[k]] |= here;
+    }
+    for (int k = 1; k <= c[0]; ++k) marks[c[k]] &= static_cast<unsigned char>(~here);
+    return norepeat;
+}
+
 bool isdistinct(int j) {
     if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
-    if (seen == nullptr) seen = static_cast<int *>(newtable("seen", static_cast<size_t>(n) + 1, sizeof(int), true));
+    if (seen == nullptr) seen = static_cast<unsigned char *>(newtable("seen", static_cast<size_t>(n) + 1, 1, true));
     // Without room to check, the steps are replayed one by one, which is always right.
     if (distinct == nullptr || seen == nullptr) return false;
-    if (distinct[j] == unknown) {
-        const int *c = cyc + rv[j];
-        distinct[j] = once;
-        for (int k = 1; k <= c[0]; ++k) {
-            if (seen[c[k]] == j) distinct[j] = repeats;
-            seen[c[k]] = j;
-        }
-    }
+    if (distinct[j] == unknown) distinct[j] = namesonce(j, seen) ? once : repeats;
     return distinct[j] == once;
 }
 
@@ -1703,20 +1711,6 @@ int sharedin(int j, const unsigned char *uses) {
     int count = 0;
     for (int k = 1; k <= c[0]; ++k) count += uses[c[k]] > 1;
     return count;
-}
-
-// Whether cycle j names each of its slots once, found with the top bit of
-// uses as the mark of a slot it named already, cleared again after.
-bool namesonce(int j, unsigned char *uses) {
-    const unsigned char here = 0x80;
-    const int *c = cyc + rv[j];
-    bool once = true;
-    for (int k = 1; k <= c[0]; ++k) {
-        once = once && !(uses[c[k]] & here);
-        uses[c[k]] |= here;
-    }
-    for (int k = 1; k <= c[0]; ++k) uses[c[k]] &= static_cast<unsigned char>(~here);
-    return once;
 }
 
 // Orders a ring's shared slots, listed by place, so that each comes after
