@@ -184,9 +184,14 @@ inline int digitvalue4(uint64_t x, int len) {
     return static_cast<int>(y & 0xFFFFu);
 }
 
+// The eight bytes at s with the first in the lowest byte, as the masks and
+// digitvalue take them, on machines of either byte order.
 inline uint64_t load8(const unsigned char *s) {
     uint64_t x;
     std::memcpy(&x, s, sizeof x);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
     return x ^ 0x3030303030303030ULL;
 }
 

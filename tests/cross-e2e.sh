@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds the programs for Windows (MinGW-w64, run under Wine) or aarch64 Linux (run under qemu) and runs the end-to-end tables of a native build against them.
-# Usage: tests/cross-e2e.sh windows|aarch64 [NATIVE_BUILD_DIR]   (default build; built with tests)
+# Cross-builds the programs for Windows (MinGW-w64, run under Wine), aarch64 Linux or big-endian s390x Linux (each run under qemu) and runs the end-to-end tables of a native build against them.
+# Usage: tests/cross-e2e.sh windows|aarch64|s390x [NATIVE_BUILD_DIR]   (default build; built with tests)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:-}
@@ -9,15 +9,26 @@ jobs=$(nproc)
 case $target in
   windows) toolchain=mingw-w64-x86_64 ;;
   aarch64) toolchain=aarch64-linux-gnu ;;
+  s390x) toolchain=s390x-linux-gnu ;;
   *) sed -n '3p' "$0" >&2; exit 2 ;;
 esac
 out=$top/build-$target
 cmake -S "$top" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/$toolchain.cmake" -DCHECKER_TESTS=OFF -DCHECKER_WERROR=ON
 cmake --build "$out" -j "$jobs"
 
-if [ "$target" = aarch64 ]; then
-  echo "== the e2e tables against the aarch64 build, under qemu-aarch64"
-  CHECKER_BINDIR=$out CHECKER_EMULATOR=qemu-aarch64 ctest --test-dir "$native" -L e2e -j "$jobs" --output-on-failure
+if [ "$target" != windows ]; then
+  echo "== the e2e tables against the $target build, under qemu-$target"
+  CHECKER_BINDIR=$out CHECKER_EMULATOR=qemu-$target ctest --test-dir "$native" -L e2e -j "$jobs" --output-on-failure
+  # The reader, the loader and the judging pass against their models (and the
+  # reader against the C library's fscanf) on every stored fuzz input.
+  echo "== the fuzz corpora against the $target build, under qemu-$target"
+  for t in output task param reader; do
+    # Each input's name goes to standard error before it runs: shown on a failure.
+    if ! qemu-$target "$out/fuzz/fuzz_${t}_replay" "$top/fuzz/corpus/$t" 2> "$out/fuzz_$t.log"; then
+      tail -5 "$out/fuzz_$t.log"
+      exit 1
+    fi
+  done
   exit
 fi
 
