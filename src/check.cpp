@@ -200,6 +200,22 @@ int checkargs(const char *name, int argc, char **argv, int need, const char *usa
     return -1;
 }
 
+bool delivered(const char *name, bool out, bool err) {
+    bool outok = true;
+    if (out) {
+        outok = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+        int why = errno;
+        // Closed, so that an error the system tells only then is seen too.
+        if (std::fclose(stdout) != 0 && outok) {
+            outok = false;
+            why = errno;
+        }
+        if (!outok) std::fprintf(stderr, "%s: the report could not be written to standard output: %s\n", name, std::strerror(why));
+    }
+    const bool errok = !err || (std::fflush(stderr) == 0 && std::ferror(stderr) == 0);
+    return outok && errok;
+}
+
 int wholeargs(char **args, int have, int count, int *v) {
     for (int k = 0; k < count; ++k)
         if (k >= have || !wholearg(args[k], v[k])) return k < have ? k : have;

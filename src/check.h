@@ -44,6 +44,13 @@ bool loadanswer(numin &f, outcome &o);
 int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus,
               FILE *bad = stderr, const char *brief = nullptr);
 
+// Whether the report reached its channels: standard output, where out,
+// flushed with no error and closed, and standard error, where err, with no
+// error. False, said on standard error where it can be, when it did not (a
+// full disk, a closed descriptor, a broken pipe): a harness would otherwise
+// read an empty report with a success status.
+bool delivered(const char *name, bool out, bool err);
+
 // A command-line argument that is a whole number in the 32-bit range and
 // nothing else, as the judges' flags take them.
 bool wholearg(const char *s, int &v);

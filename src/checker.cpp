@@ -9,6 +9,10 @@
 
 namespace {
 
+// The status of a run whose report could not be written; every other run
+// that reports exits with 0.
+const int unwritten = 1;
+
 const char brief[] = "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE  (checker --help tells more)\n";
 const char usage[] =
     "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE\n"
@@ -23,7 +27,8 @@ const char usage[] =
     "  Invalid task data: ...        the task data breaks the puzzle's rules; 0\n"
     "-v, --explain: also say on standard error why an answer is rejected: where the\n"
     "step stands and what it is, or which slots are out of order.\n"
-    "Exit status 2, with a line of usage on standard error, for fewer than three files.\n";
+    "Exit status 2, with a line of usage on standard error, for fewer than three files;\n"
+    "1 when the report cannot be written to standard output.\n";
 
 // Every outcome leaves through here: the verdict line, then the score line;
 // asked to explain, the reason for a rejection on standard error.
@@ -54,5 +59,5 @@ int main(int argc, char **argv) {
     // Jury files first: the answer is not read when either of them fails.
     if (readin(argv[1], o) && readparam(argv[3], o)) processout(argv[2], o);
     report(o);
-    return 0;
+    return delivered("checker", true, false) ? 0 : unwritten;
 }

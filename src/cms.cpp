@@ -14,7 +14,8 @@ const char usage[] =
     "Prints the outcome, score / 10 from 0.0 to 1.0, on standard output and the verdict\n"
     "line on standard error, with why an answer is rejected after it on the same line.\n"
     "Exit status 1, with the message on standard error, when the jury's files are\n"
-    "broken, so that the evaluation fails instead of scoring 0.\n";
+    "broken or the outcome cannot be written, so that the evaluation fails instead of\n"
+    "scoring 0.\n";
 
 // Every outcome leaves through here.
 int report(const outcome &o) {
@@ -39,5 +40,7 @@ int main(int argc, char **argv) {
     outcome o;
     // CMS passes the input, the correct output and the contestant's output.
     if (readin(argv[1], o) && readanswer(argv[2], o)) processout(argv[3], o);
-    return report(o);
+    status = report(o);
+    // A score or message lost on the way must fail the evaluation, as a jury fault does.
+    return delivered("checker-cms", true, true) ? status : 1;
 }

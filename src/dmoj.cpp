@@ -15,7 +15,8 @@ const char usage[] =
     "shows as feedback, and for a rejected answer a line after it that says why.\n"
     "Exit status 0: accepted, score 10; 7: accepted, score 5, 3 or 1, with\n"
     "\"partial S/10\" on standard error; 1: rejected; 2: no output file; 3: the jury's\n"
-    "files or the command line are at fault, the message on standard output.\n";
+    "files or the command line are at fault, the message on standard output, or the\n"
+    "outcome cannot be written.\n";
 
 // The exit codes DMOJ's coci and testlib modules read.
 const int accepted = 0, rejected = 1, nooutput = 2, internal = 3, partial = 7;
@@ -49,5 +50,7 @@ int main(int argc, char **argv) {
     outcome o;
     // DMOJ passes the input, the contestant's output and the test's answer file.
     if (readin(argv[1], o) && readanswer(argv[3], o)) processout(argv[2], o);
-    return report(o);
+    status = report(o);
+    // Feedback or points lost on the way are the setup's fault, not the contestant's.
+    return delivered("checker-dmoj", true, true) ? status : internal;
 }

@@ -140,5 +140,8 @@ int main(int argc, char **argv) {
         }
         closenums(out);
     }
-    return report(o, c);
+    status = report(o, c);
+    // Where no result file takes it, the message is on standard error, and
+    // a points verdict without its message would be read as none.
+    return delivered("checker-testlib", false, c.result == nullptr) ? status : fail.status;
 }

@@ -17,7 +17,8 @@ namespace {
 const char usage[] =
     "usage: validate-task [FLAG...] < TASKFILE\n"
     "Exit status 42 when the task data is valid; 43, with the first fault and its line on\n"
-    "standard output, when not; 2 for a flag it does not know.\n"
+    "standard output, when not; 2 for a flag it does not know, input that cannot be read\n"
+    "or a fault that cannot be written.\n"
     "Valid: line 1 holds n and m; line 2 the n list numbers, a permutation of 1..n (an\n"
     "empty line when n is 0); then one line per cycle: its length L of at least 1 and its\n"
     "L slots, each inside 1..n. Numbers are plain decimals (no sign, no leading zero, at\n"
@@ -286,5 +287,6 @@ int main(int argc, char **argv) {
     }
     if (ok) return valid;
     std::printf("%s\n", why.c_str());
-    return invalid;
+    // A setter reads the fault there; without it the verdict says too little.
+    return delivered("validate-task", true, false) ? invalid : badcall;
 }

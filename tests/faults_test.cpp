@@ -211,6 +211,64 @@ TEST(Faults, TestlibResultFileAndTheOtherJudges) {
     }
 }
 
+// A report that cannot be written is a failure, never a success with nothing said.
+TEST(Faults, ReportsThatCannotBeWritten) {
+    const std::string task = putfile("task.txt", example), out = putfile("out.txt", answer),
+                      longer = putfile("longer.txt", "5\n1 1 1 1 1\n"),
+                      wrong = putfile("wrong.txt", "1\n2\n"), param = putfile("param.txt", "2 4 6\n");
+    auto lost = [](const char *prog, const char *why) {
+        return std::string(prog) + ": the report could not be written to standard output: " + why + "\n";
+    };
+    const std::string full = "No space left on device", closed = "Bad file descriptor", broken = "Broken pipe";
+    const struct {
+        const char *what, *prog;
+        std::vector<std::string> args;
+        std::string outto, errto;
+        int status;
+        std::string out, err;
+    } rows[] = {
+        // the checker's two lines go to standard output
+        {"checker, a full disk", "checker", {task, out, param}, "/dev/full", "", 1, "", lost("checker", full.c_str())},
+        {"checker, standard output closed", "checker", {task, out, param}, closedchannel, "", 1, "", lost("checker", closed.c_str())},
+        {"checker, a broken pipe", "checker", {task, out, param}, brokenpipe, "", 1, "", lost("checker", broken.c_str())},
+        {"checker -v, standard error closed: the report stands", "checker", {"-v", task, wrong, param}, "", closedchannel, 0,
+         "Wrong\n0\n", ""},
+        // CMS reads the score on standard output and the message on standard error; 1 fails the evaluation
+        {"CMS, a full disk", "checker-cms", {task, out, out}, "/dev/full", "", 1, "",
+         "Right. (Steps = 2)\n" + lost("checker-cms", full.c_str())},
+        {"CMS, standard output closed", "checker-cms", {task, out, out}, closedchannel, "", 1, "",
+         "Right. (Steps = 2)\n" + lost("checker-cms", closed.c_str())},
+        {"CMS, a broken pipe", "checker-cms", {task, out, out}, brokenpipe, "", 1, "",
+         "Right. (Steps = 2)\n" + lost("checker-cms", broken.c_str())},
+        {"CMS, the message lost", "checker-cms", {task, out, out}, "", "/dev/full", 1, "1.0\n", ""},
+        // DMOJ reads the feedback on standard output and a partial score on standard error; 3 is its internal error
+        {"DMOJ, a full disk", "checker-dmoj", {task, out, out}, "/dev/full", "", 3, "", lost("checker-dmoj", full.c_str())},
+        {"DMOJ, standard output closed", "checker-dmoj", {task, out, out}, closedchannel, "", 3, "",
+         lost("checker-dmoj", closed.c_str())},
+        {"DMOJ, a broken pipe", "checker-dmoj", {task, out, out}, brokenpipe, "", 3, "", lost("checker-dmoj", broken.c_str())},
+        {"DMOJ, a partial score lost", "checker-dmoj", {task, longer, out}, "", "/dev/full", 3, "Right. (Steps = 5)\n", ""},
+        // testlib's verdict and message go to standard error without a result file
+        {"testlib, the message lost", "checker-testlib", {task, longer, out}, "", "/dev/full", 3, "", ""},
+        {"testlib, standard output closed: not its channel", "checker-testlib", {task, out, out}, closedchannel, "", 0, "",
+         "ok Right. (Steps = 2)\n"},
+        // the ICPC validator writes files, and nothing on standard output
+        {"ICPC, standard output closed: not its channel", "checker-icpc", {task, out, scratch()}, closedchannel, "", 42, "", ""},
+        // validate-task's fault goes to standard output
+        {"validate-task, a full disk", "validate-task", {}, "/dev/full", "", 2, "", lost("validate-task", full.c_str())},
+    };
+    for (const auto &r : rows) {
+        const std::string input = std::string(r.prog) == "validate-task" ? putfile("bad.txt", "3 1\n1 2 2\n1 1\n") : out;
+        ran got = runprog([&] {
+            std::vector<std::string> argv = {bindir + "/" + r.prog};
+            argv.insert(argv.end(), r.args.begin(), r.args.end());
+            return argv;
+        }(), input, 0, r.outto, r.errto);
+        EXPECT_EQ(got.status, r.status) << r.what;
+        EXPECT_EQ(got.out, r.out) << r.what;
+        EXPECT_EQ(got.err, r.err) << r.what;
+    }
+}
+
 // validate-task reads the task data on standard input.
 TEST(Faults, ValidateTaskStandardInput) {
     const std::string unread = "validate-task: standard input cannot be read\n";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
@@ -118,7 +119,33 @@ std::string astext(const std::string &written) {
     return s;
 }
 
-ran runprog(const std::vector<std::string> &argv, const std::string &inpath, long long aslimit) {
+namespace {
+
+// In the child: standard output or error (fd) where to says, else the pipe's end.
+void pointat(int fd, const std::string &to, int pipeend) {
+    if (to.empty()) {
+        dup2(pipeend, fd);
+    } else if (to == closedchannel) {
+        close(fd);
+    } else if (to == brokenpipe) {
+        int gone[2];
+        if (pipe(gone) != 0) _exit(126);
+        close(gone[0]);
+        dup2(gone[1], fd);
+        close(gone[1]);
+        signal(SIGPIPE, SIG_IGN);
+    } else {
+        int f = open(to.c_str(), O_WRONLY);
+        if (f < 0) _exit(126);
+        dup2(f, fd);
+        close(f);
+    }
+}
+
+}  // namespace
+
+ran runprog(const std::vector<std::string> &argv, const std::string &inpath, long long aslimit,
+            const std::string &outto, const std::string &errto) {
     int outp[2], errp[2];
     if (pipe(outp) != 0 || pipe(errp) != 0) std::abort();
     const std::vector<std::string> cmd = commandline(argv);
@@ -136,8 +163,10 @@ ran runprog(const std::vector<std::string> &argv, const std::string &inpath, lon
             if (infd < 0) _exit(126);
             dup2(infd, 0);
         }
-        dup2(outp[1], 1);
-        dup2(errp[1], 2);
+        pointat(1, outto, outp[1]);
+        pointat(2, errto, errp[1]);
+        close(outp[1]);
+        close(errp[1]);
         close(outp[0]);
         close(errp[0]);
         if (aslimit > 0) {

@@ -41,15 +41,23 @@ bool windowsbuild();
 // with Windows' text-mode line ends (CRLF) read as plain line breaks.
 std::string astext(const std::string &written);
 
-// Stands for standard input closed, as a harness may leave it.
+// Stands for standard input closed, as a harness may leave it, and for
+// standard output or error closed.
 constexpr char closedinput[] = "<closed>";
+constexpr char closedchannel[] = "<closed>";
+
+// Stands for standard output or error on a pipe whose reader has gone,
+// with SIGPIPE ignored, so that a write fails with EPIPE.
+constexpr char brokenpipe[] = "<broken pipe>";
 
 // Runs argv[0] with standard input from inpath (empty: /dev/null; a
 // directory is opened as one). A positive aslimit caps the child's address
-// space in bytes. The programs under test are taken from CHECKER_BINDIR
-// when it is set, and started through CHECKER_EMULATOR when that is.
+// space in bytes. Standard output and error are captured, or go where outto
+// and errto say: a path (such as /dev/full), closedchannel or brokenpipe.
+// The programs under test are taken from CHECKER_BINDIR when it is set,
+// and started through CHECKER_EMULATOR when that is.
 ran runprog(const std::vector<std::string> &argv, const std::string &inpath = "",
-            long long aslimit = 0);
+            long long aslimit = 0, const std::string &outto = "", const std::string &errto = "");
 
 // The text a failure message shows for a file's content: printable, with
 // line breaks and other bytes escaped, and long content cut.
