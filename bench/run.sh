@@ -36,4 +36,6 @@ for dir in "$cases"/*/; do
   echo "case $name: $(du -k "$dir/output.txt" | cut -f1) KiB answer, $(du -k "$dir/task.txt" | cut -f1) KiB task data"
   build-bench/bench/benchcmp "$n" "$dir/task.txt" "$dir/output.txt" "$dir/param.txt" \
     build-bench/checker build-bench-stdio/checker build-bench/bench/readfiles build-bench/bench/openfiles
+  echo "  least address space (ulimit -v) for the same report: $(bench/leastspace.sh build-bench/checker \
+    "$dir/task.txt" "$dir/output.txt" "$dir/param.txt") KiB"
 done

@@ -82,7 +82,7 @@ outcome judge(numin &out) {
             o.c = unread;
             return withreason(o, out, k);
         }
-        replay(batch, got);
+        if (!replay(batch, got)) return outofmemory(lastfault.site, lastfault.bytes);
         s += got;
     }
     if (!inorder()) return withreason(settle(o_wrong), out, k);
@@ -142,7 +142,7 @@ bool loadanswer(numin &f, outcome &o) {
     const size_t bytes = (static_cast<size_t>(n) + 1) * sizeof(int);
     int *start = static_cast<int *>(newtable("start", bytes, 1, false));
     if (start == nullptr) {
-        o = taskbroken(f_nbig, n);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
     std::memcpy(start, p, bytes);

@@ -60,6 +60,7 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     f.cap = cap;
     f.file = nullptr;
     f.base = 0;
+    f.origin = 0;
     f.counting = false;
     f.bom = false;
     f.before = numtrail{};
@@ -123,6 +124,11 @@ bool opennums(numin &f, const char *path) {
 void fdnums(numin &f, int fd) {
     sysio::binaryinput(fd);
     setup(f, fd, false, readbuffer);
+    // Lines and columns count from where the descriptor stands, which
+    // another process may have moved: read again, the file starts there.
+    unsigned long long size;
+    const long long at = sysio::regularfile(fd, size) ? sysio::offset(fd) : 0;
+    if (at > 0) f.origin = static_cast<unsigned long long>(at);
 }
 
 void memnums(numin &f, const char *data, size_t len) {
@@ -333,7 +339,9 @@ int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
         int v = 0;
         const bool read = readnum(f, v) == 1;
         out[got] = v;
-        if (v < lo || v > hi) {
+        // A number that cannot be read stops it whatever the range: its 0
+        // is no number read, even where 0 lies in lo..hi.
+        if (!read || v < lo || v > hi) {
             if (unread != nullptr) *unread = !read;
             return got;
         }
@@ -369,7 +377,7 @@ bool passagain(const numin &f, numtrail &t) {
     bool ok = chunk != nullptr;
     for (unsigned long long at = 0; ok && at < f.base;) {
         size_t want = f.base - at < readbuffer ? static_cast<size_t>(f.base - at) : readbuffer;
-        long got = sysio::readat(f.fd, chunk, want, at);
+        long got = sysio::readat(f.fd, chunk, want, f.origin + at);
         ok = got > 0;
         if (ok) pass(t, chunk, static_cast<size_t>(got), at);
         at += static_cast<unsigned long long>(got > 0 ? got : 0);
@@ -419,7 +427,7 @@ void locate(numin &f, bool number, numspot &s) {
     const unsigned long long read = f.base + static_cast<unsigned long long>(f.end - f.buf);
     unsigned long long size = read;
     const bool sized = f.fd < 0 || sysio::regularfile(f.fd, size);
-    const bool more = !f.eof && (!sized || read < size);
+    const bool more = !f.eof && (!sized || f.origin + read < size);
     s.cut = (q != f.end && !isws(*q)) || (q == f.end && more);
     s.length = s.shown;
 }

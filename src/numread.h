@@ -49,7 +49,8 @@ struct numin {
     bool valued;         // value has been worked out for the block:
     unsigned short value[64];  // value[i] for the short number whose last digit is at block + i
     void *file;          // the FILE of the stdio build
-    unsigned long long base;  // the file's offset of buf[0]
+    unsigned long long base;  // the offset of buf[0] from where the stream started
+    unsigned long long origin;  // the file's offset where it started: a descriptor may have been read from
     bool counting;       // before is kept up to date as buffers are used up
     bool bom;            // the file starts with a UTF-8 byte order mark
     numtrail before;     // of the bytes before buf[0], where counting
@@ -78,10 +79,10 @@ inline int readnum(numin &f, int &v);
 #endif
 
 // Reads up to count numbers into out, stopping at the first that cannot be
-// read or lies outside lo..hi. Returns how many were read inside the range;
-// when that is less than count, out[that] holds the value that stopped it,
-// 0 for one that could not be read, and *unread, where given, says which.
-// Nothing past that value is consumed.
+// read or lies outside lo..hi, for any range. Returns how many were read
+// inside the range; when that is less than count, out[that] holds the value
+// that stopped it, 0 for one that could not be read, and *unread, where
+// given, says which. Nothing past that value is consumed.
 int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread = nullptr);
 
 // Where a fault stands in a stream, for messages, found only once it is

@@ -51,7 +51,7 @@ int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
         int v = 0;
         const bool read = readnum(f, v) == 1;
         out[got] = v;
-        if (v < lo || v > hi) {
+        if (!read || v < lo || v > hi) {
             if (unread != nullptr) *unread = !read;
             return got;
         }

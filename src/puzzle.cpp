@@ -81,7 +81,7 @@ bool invert(outcome &o) {
     uint64_t *written = static_cast<uint64_t *>(newtable("written", (static_cast<size_t>(n) >> 6) + 1, sizeof(uint64_t), true));
     if (written == nullptr || !resize("slots", p, pcap, static_cast<size_t>(n) + 1)) {
         std::free(written);
-        o = taskbroken(f_nbig, n);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
     p[0] = 0;
@@ -115,7 +115,7 @@ bool readlist(numin &f, outcome &o) {
         o = taskbroken(f_listrange, at, x, n);
         break;
     case s_nomem:
-        o = taskbroken(f_nbig, n);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         break;
     }
     if (at != 0 || static_cast<int>(cycused) < n) {
@@ -138,7 +138,7 @@ bool readcycle(numin &f, int j, outcome &o) {
         return false;
     }
     if (!grow("places", rv, rvcap, static_cast<size_t>(j) + 1) || !pushslot(len)) {
-        o = taskbroken(f_nomem, j);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
     rv[j] = cycused - 1;
@@ -153,11 +153,11 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_slotrange, j, x, n);
         return false;
     case s_nomem:
-        o = taskbroken(f_nomem, j);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
     if (!pushslot(cyc[rv[j] + 1])) {
-        o = taskbroken(f_nomem, j);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
     return true;
@@ -181,6 +181,9 @@ bool readtask(numin &f, outcome &o) {
     for (int j = 1; j <= m; ++j)
         if (!readcycle(f, j, o)) return false;
     if (m > 0) rv[0] = 0;  // row 0 is never rotated, but replay looks ahead past the last step
+    // What doubling took ahead is free for the tables the replay makes.
+    fit(cyc, cyccap, cycused);
+    fit(rv, rvcap, static_cast<size_t>(m) + 1);
     return true;
 }
 

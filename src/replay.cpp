@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
 #include <utility>
 #if defined(_MSC_VER) && defined(_M_X64)
@@ -17,6 +18,10 @@ namespace {
 // The plan, settled before the first step: which way each cycle turns.
 bool planned = false;
 void (*replaywith)(const int *steps, int count) = nullptr;
+
+// A table the plan needs could not be had: the way it would take instead
+// may cost many times as much, so the replay says so rather than go on.
+bool starved = false;
 
 // A ring holds the contents of a long cycle's slots in a table of its own,
 // turned by an offset: a step adds one to it. The content of slot c(k) is
@@ -55,7 +60,7 @@ enum : unsigned char { unknown, once, repeats };
 unsigned char *distinct = nullptr;
 unsigned char *seen = nullptr;  // a byte a slot, all 0 between uses, for namesonce's marks
 
-bool planrings();
+bool planrings(bool &withrings);
 bool planpadded(bool withrings);
 template <bool withrings>
 void replayrows(const int *steps, int count);
@@ -73,10 +78,14 @@ inline bool isring(int j) { return ringat != nullptr && ringat[j] != nullptr; }
 // - the rows as read serve any cycle, at one copy per slot.
 // Runs of one cycle are taken whole on every way. Each step of a run on a
 // cycle that repeats a slot makes rotaterow's copies, in their order.
-void planreplay() {
+// The padded rows may fail for lack of memory: the rows as read cost
+// little more. False where the rings cannot be had.
+bool planreplay() {
     planned = true;
-    const bool withrings = planrings();
+    bool withrings = false;
+    if (!planrings(withrings)) return false;
     if (!planpadded(withrings)) replaywith = withrings ? replayrows<true> : replayrows<false>;
+    return true;
 }
 
 // Whether cycle j names each of its slots once, found with the top bit of
@@ -97,8 +106,12 @@ bool namesonce(int j, unsigned char *marks) {
 bool isdistinct(int j) {
     if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
     if (seen == nullptr) seen = static_cast<unsigned char *>(newtable("seen", static_cast<size_t>(n) + 1, 1, true));
-    // Without room to check, the steps are replayed one by one, which is always right.
-    if (distinct == nullptr || seen == nullptr) return false;
+    // Without room to check, the steps are replayed one by one, which is
+    // always right but may cost a run's length many times over.
+    if (distinct == nullptr || seen == nullptr) {
+        starved = true;
+        return false;
+    }
     if (distinct[j] == unknown) distinct[j] = namesonce(j, seen) ? once : repeats;
     return distinct[j] == once;
 }
@@ -120,7 +133,7 @@ const int widest = 32;  // longest cycle given a padded row; no ring is this sho
 // its slots are shared (two cycles of L sharing s, alternated, against the
 // rows as read: L = 200, s = 66: 0.69 of the time; L = 1000, s = 333: 0.72;
 // L = 40, s = 13: 0.77; L = 200, s = 100: 1.11).
-bool ringpays(int len, int sharedcount) { return len > widest && 3 * sharedcount <= len; }
+bool ringpays(int len, int sharedcount) { return len > widest && 3LL * sharedcount <= len; }
 
 void droprings() {
     std::free(rings);
@@ -169,12 +182,12 @@ void putinturn(sharedslot *s, int count, int len) {
     }
 }
 
-// Chooses the rings and makes their tables. False, with no ring, where no
-// cycle pays as one or the tables cannot be made: the rows are always right.
-bool planrings() {
+// Chooses the rings and makes their tables; withrings says whether any
+// cycle turns as one. False, with no ring, where the tables cannot be made.
+bool planrings(bool &withrings) {
     int longest = 0;
     for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
-    if (!ringpays(longest, 0)) return false;
+    if (!ringpays(longest, 0)) return true;
     unsigned char *uses = countuses();
     if (uses == nullptr) return false;
     // A ring for each long cycle of distinct slots that pays as one; a cycle
@@ -193,9 +206,15 @@ bool planrings() {
         slots += static_cast<size_t>(length(j));
         sharedtotal += static_cast<size_t>(count);
     }
+    if (ringat == nullptr || ringcount == 0) {
+        const bool had = ringat != nullptr;
+        std::free(uses);
+        droprings();
+        return had;
+    }
     rings = static_cast<ring *>(newtable("rings", static_cast<size_t>(ringcount) + 1, sizeof(ring), false));
     shared = static_cast<sharedslot *>(newtable("shared", sharedtotal + 1, sizeof(sharedslot), false));
-    if (ringat == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || !resize("held", ringheld, heldcap, slots + 1)) {
+    if (rings == nullptr || shared == nullptr || !resize("held", ringheld, heldcap, slots + 1)) {
         std::free(uses);
         droprings();
         return false;
@@ -216,6 +235,7 @@ bool planrings() {
         s = g.to;
     }
     std::free(uses);
+    withrings = true;
     return true;
 }
 
@@ -268,7 +288,7 @@ void turnring(ring &g, int r) {
     r %= len;
     if (r == 0) return;  // once round, or more: nothing moves
     if (g.from == g.to) {
-        g.off = g.off + r < len ? g.off + r : g.off + r - len;
+        g.off = g.off < len - r ? g.off + r : g.off - (len - r);
         return;
     }
     takeshared(g);
@@ -512,6 +532,8 @@ bool planpadded(bool withrings) {
     // slots, the rows as read cost less despite their unpredictable loop.
     if (rowed == 0 || w > widest || 2 * total < static_cast<long long>(w) * rowed) return false;
     const int stride = rowstride(w);
+    // The spare slots past n must have numbers of their own.
+    if (n > INT_MAX - stride) return false;
     const bool narrow = n + stride <= 0xFFFF;
     const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);
     if (bytes > paddedbudget) return false;
@@ -526,13 +548,15 @@ bool planpadded(bool withrings) {
 
 }  // namespace
 
-void replay(int *steps, int count) {
+bool replay(int *steps, int count) {
     // Step 0 names no cycle, so it ends every run, and looking ahead past the
     // last step finds row 0.
     for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
-    if (!planned) planreplay();
+    if (!planned && !planreplay()) starved = true;
+    if (starved) return false;
     if (ringcount > 0 && !loaded) loadrings();
     replaywith(steps, count);
+    return !starved;
 }
 
 void forgetreplay() {
@@ -545,4 +569,5 @@ void forgetreplay() {
     padded = nullptr;
     replaywith = nullptr;
     planned = false;
+    starved = false;
 }

@@ -105,6 +105,15 @@ inline long readat(int fd, void *buf, size_t size, unsigned long long at) {
 #endif
 }
 
+// Where a descriptor stands in its file, or -1 where it cannot tell.
+inline long long offset(int fd) {
+#ifdef _WIN32
+    return _lseeki64(fd, 0, SEEK_CUR);
+#else
+    return static_cast<long long>(lseek(fd, 0, SEEK_CUR));
+#endif
+}
+
 // True for a regular file, which can be read again from any offset (a
 // pipe, a terminal or a device cannot), with its size.
 inline bool regularfile(int fd, unsigned long long &size) {
@@ -149,48 +158,143 @@ inline bool closefd(int fd) {
 
 // Memory for large tables straight from the system, on huge pages where
 // it has them: a table then costs a page fault and a TLB entry every 2 MiB
-// instead of every 4 KiB, and grows without a copy. Each mapping is a
-// whole number of huge pages, placed at a multiple of their size, as a huge
-// page must be. Only Linux has both; elsewhere (mappable() false) tables
-// take plain allocations.
+// instead of every 4 KiB, and grows without a copy. A mapping is a whole
+// number of huge pages at a multiple of their size, as a huge page must
+// be; where the address space is too tight for that (a judge's limit), it
+// is just the pages the table needs. Each mapping's length and the bytes
+// its table asked are kept, so that it is grown and given back whole, and
+// can give back what it was rounded up by. Only Linux has both; elsewhere
+// (mappable() false) tables take plain allocations.
 #ifdef __linux__
 inline bool mappable() { return true; }
 
 inline constexpr size_t hugepage = size_t{2} << 20;
+inline constexpr size_t smallpage = size_t{4} << 10;
 
-// The bytes a mapping of a table of bytes takes.
-inline size_t mapsize(size_t bytes) { return (bytes + hugepage - 1) & ~(hugepage - 1); }
+// bytes rounded up to a multiple of unit (a power of two); 0 where that overflows.
+inline size_t roundup(size_t bytes, size_t unit) { return bytes > SIZE_MAX - unit ? 0 : (bytes + unit - 1) & ~(unit - 1); }
 
-// Zeroed memory, or nullptr. A huge page more than needed is mapped, and
-// what lies outside the aligned part given back.
-inline void *mapmemory(size_t bytes) {
-    const size_t size = mapsize(bytes);
-    if (size < bytes || size > SIZE_MAX - hugepage) return nullptr;
-    char *t = static_cast<char *>(mmap(nullptr, size + hugepage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    if (t == MAP_FAILED) return nullptr;
+// The mappings made and not given back. A program has few large tables at
+// once; where all places are taken, a table is a plain allocation instead.
+struct mapping {
+    char *at;
+    size_t len;   // mapped
+    size_t used;  // asked for by the table
+};
+inline mapping mappings[32];
+
+inline mapping *findmapping(const void *t) {
+    for (mapping &k : mappings)
+        if (k.at == t && t != nullptr) return &k;
+    return nullptr;
+}
+
+inline bool ismapped(const void *t) { return findmapping(t) != nullptr; }
+
+inline char *mapanon(size_t size) {
+    void *t = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return t == MAP_FAILED ? nullptr : static_cast<char *>(t);
+}
+
+// Whole huge pages at a multiple of their size: a huge page more than
+// needed is mapped, and what lies outside the aligned part given back.
+inline char *maphuge(size_t size) {
+    if (size > SIZE_MAX - hugepage) return nullptr;
+    char *t = mapanon(size + hugepage);
+    if (t == nullptr) return nullptr;
     const size_t head = (hugepage - reinterpret_cast<std::uintptr_t>(t) % hugepage) % hugepage;
     if (head > 0) munmap(t, head);
     munmap(t + head + size, hugepage - head);
-#ifdef MADV_HUGEPAGE
-    madvise(t + head, size, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
-#endif
     return t + head;
 }
 
-// The mapping grown, moved if it must be, its content kept; nullptr, the
-// old mapping as it was, when it cannot.
-inline void *remapmemory(void *t, size_t had, size_t bytes) {
-    if (mapsize(bytes) < bytes) return nullptr;
-    void *q = mremap(t, mapsize(had), mapsize(bytes), MREMAP_MAYMOVE);
-    return q == MAP_FAILED ? nullptr : q;
+// Zeroed memory of at least bytes, or nullptr.
+inline void *mapmemory(size_t bytes) {
+    mapping *place = nullptr;
+    for (mapping &k : mappings)
+        if (k.at == nullptr) place = &k;
+    const size_t huge = roundup(bytes, hugepage), small = roundup(bytes, smallpage);
+    if (place == nullptr || huge == 0) return nullptr;
+    char *t = maphuge(huge);
+    size_t len = huge;
+    if (t == nullptr) {
+        t = mapanon(small);
+        len = small;
+    }
+    if (t == nullptr) return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(t, len, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
+#endif
+    *place = {t, len, bytes};
+    return t;
 }
 
-inline void unmapmemory(void *t, size_t bytes) { munmap(t, mapsize(bytes)); }
+// The mapping at t grown to at least bytes, moved if it must be, its
+// content kept; nullptr, the mapping as it was, when it cannot. Growing in
+// place or moving the pages needs only the new part in address space,
+// never a second copy.
+inline void *remapmemory(void *t, size_t bytes) {
+    mapping *k = findmapping(t);
+    if (k == nullptr) return nullptr;
+    if (bytes <= k->len) {
+        k->used = bytes;
+        return t;
+    }
+    const size_t units[] = {hugepage, smallpage};
+    for (size_t unit : units) {
+        const size_t want = roundup(bytes, unit);
+        if (want == 0) return nullptr;
+        void *q = mremap(k->at, k->len, want, MREMAP_MAYMOVE);
+        if (q != MAP_FAILED) {
+            *k = {static_cast<char *>(q), want, bytes};
+            return q;
+        }
+    }
+    return nullptr;
+}
+
+// The whole pages at the end of a mapping, past a len of its own, given back.
+inline void cut(mapping &k, size_t len) {
+    if (len == 0 || len >= k.len) return;
+    munmap(k.at + len, k.len - len);
+    k.len = len;
+}
+
+// The mapping at t keeps only bytes, in whole huge pages.
+inline void shrinkmemory(void *t, size_t bytes) {
+    mapping *k = findmapping(t);
+    if (k == nullptr) return;
+    k->used = bytes;
+    cut(*k, roundup(bytes, hugepage));
+}
+
+// Every mapping gives back the pages past what its table asked, which the
+// rounding to huge pages took: then a table that could not be had may be.
+// False when none had any to give.
+inline bool giveback() {
+    bool gave = false;
+    for (mapping &k : mappings) {
+        const size_t had = k.len;
+        if (k.at != nullptr) cut(k, roundup(k.used, smallpage));
+        gave = gave || k.len < had;
+    }
+    return gave;
+}
+
+inline void unmapmemory(void *t) {
+    mapping *k = findmapping(t);
+    if (k == nullptr) return;
+    munmap(k->at, k->len);
+    *k = {nullptr, 0, 0};
+}
 #else
 inline bool mappable() { return false; }
+inline bool ismapped(const void *) { return false; }
 inline void *mapmemory(size_t) { return nullptr; }
-inline void *remapmemory(void *, size_t, size_t) { return nullptr; }
-inline void unmapmemory(void *, size_t) {}
+inline void *remapmemory(void *, size_t) { return nullptr; }
+inline void shrinkmemory(void *, size_t) {}
+inline bool giveback() { return false; }
+inline void unmapmemory(void *) {}
 #endif
 
 // Takes a descriptor that is already open, such as standard input, as it

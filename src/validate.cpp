@@ -17,8 +17,8 @@ namespace {
 const char usage[] =
     "usage: validate-task [FLAG...] < TASKFILE\n"
     "Exit status 42 when the task data is valid; 43, with the first fault and its line on\n"
-    "standard output, when not; 2 for a flag it does not know, input that cannot be read\n"
-    "or a fault that cannot be written.\n"
+    "standard output, when not; 2 for a flag it does not know, input that cannot be read,\n"
+    "memory that runs out or a fault that cannot be written.\n"
     "Valid: line 1 holds n and m; line 2 the n list numbers, a permutation of 1..n (an\n"
     "empty line when n is 0); then one line per cycle: its length L of at least 1 and its\n"
     "L slots, each inside 1..n. Numbers are plain decimals (no sign, no leading zero, at\n"
@@ -44,7 +44,7 @@ struct rules {
 struct source {
     numin f;
     int c;     // the next byte, EOF at the end
-    int line;  // the line c stands on
+    unsigned long long line;  // the line c stands on
 };
 
 void advance(source &s) {
@@ -54,6 +54,17 @@ void advance(source &s) {
 
 // The first fault, "line N: " and what is wrong; empty while there is none.
 std::string why;
+
+// Memory ran out: nothing can be said of the data, which may be valid.
+bool outofmem = false;
+
+bool nomemory() {
+    char text[verdictmax];
+    verdictline(outofmemory(lastfault.site, lastfault.bytes), text, sizeof text);
+    why = std::string("validate-task: ") + text;
+    outofmem = true;
+    return false;
+}
 
 bool refuse(const source &s, const char *format, ...) {
     char text[verdictmax];
@@ -154,7 +165,7 @@ void flip(slotset &b, int x) { b.word[x >> 6] ^= 1ULL << (x & 63); }
 
 bool makeroom(slotset &b, int x) {
     size_t had = b.words;
-    if (!grow("named", b.word, b.words, (static_cast<size_t>(x) >> 6) + 1)) return false;
+    if (!grow("marks", b.word, b.words, (static_cast<size_t>(x) >> 6) + 1)) return false;
     std::memset(b.word + had, 0, (b.words - had) * sizeof *b.word);
     return true;
 }
@@ -167,7 +178,7 @@ struct puzzlelines {
 };
 
 bool keep(puzzlelines &pz, size_t at, int x) {
-    if (!grow("held", pz.held, pz.heldcap, at + 1)) return false;
+    if (!grow("kept", pz.held, pz.heldcap, at + 1)) return false;
     pz.held[at] = x;
     return true;
 }
@@ -186,7 +197,7 @@ bool readlist(source &s, const rules &r, puzzlelines &pz) {
         if (!readnumber(s, i - 1, x, taskbroken(f_listend, i, pz.n))) return false;
         if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_listrange, i, x, pz.n));
         if (!makeroom(pz.named, x) || !keep(pz, static_cast<size_t>(i) - 1, x))
-            return refuse(s, taskbroken(f_nbig, pz.n));
+            return nomemory();
         if (has(pz.named, x)) {
             int j = 1;
             while (pz.held[j - 1] != x) ++j;
@@ -211,7 +222,7 @@ bool readcycle(source &s, const rules &r, puzzlelines &pz, int j) {
         if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_slotrange, j, x, pz.n));
         if (!r.norepeats) continue;
         if (!has(pz.named, x)) return refuse(s, "cycle %d names slot %d twice.", j, x);
-        if (!keep(pz, static_cast<size_t>(k) - 1, x)) return refuse(s, taskbroken(f_nomem, j));
+        if (!keep(pz, static_cast<size_t>(k) - 1, x)) return nomemory();
         flip(pz.named, x);
     }
     // The slots cleared for this cycle, all distinct, are set again for the next.
@@ -283,6 +294,10 @@ int main(int argc, char **argv) {
     // A failed read is no end of the file: nothing can be said of the data.
     if (unread) {
         std::fputs("validate-task: standard input cannot be read\n", stderr);
+        return badcall;
+    }
+    if (outofmem) {
+        std::fprintf(stderr, "%s\n", why.c_str());
         return badcall;
     }
     if (ok) return valid;

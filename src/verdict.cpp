@@ -11,7 +11,6 @@ const char *const taskfaults[] = {
     /* f_header    */ "the header is not two numbers.",
     /* f_nneg      */ "n is %d, below 0.",
     /* f_mneg      */ "m is %d, below 0.",
-    /* f_nbig      */ "n is %d, too many slots to allocate.",
     /* f_listend   */ "list number %d of %d is missing or not a number.",
     /* f_listrange */ "list number %d is %d, outside 1..%d.",
     /* f_listtwice */ "list numbers %d and %d are both %d.",
@@ -19,15 +18,27 @@ const char *const taskfaults[] = {
     /* f_lenlow    */ "cycle %d has length %d, below 1.",
     /* f_slotend   */ "slot %d of cycle %d is missing or not a number.",
     /* f_slotrange */ "cycle %d names slot %d, outside 1..%d.",
-    /* f_nomem     */ "cycle %d does not fit in memory.",
     /* f_bom       */ "the file starts with a UTF-8 byte order mark; the header must be two numbers.",
+};
+static_assert(sizeof taskfaults / sizeof *taskfaults == taskfaults_count, "a wording for every rule");
+
+// The tables by their sites, as the message that memory ran out names them.
+const struct {
+    const char *site, *name;
+} tables[] = {
+    {"rows", "the cycle rows"}, {"places", "the cycle rows' places"}, {"slots", "the slots"},
+    {"spares", "the slots"}, {"written", "the list's marks"}, {"repeats", "the list's repeat check"},
+    {"start", "the jury answer's copy of the slots"}, {"uses", "the rings"}, {"ringat", "the rings"},
+    {"rings", "the rings"}, {"shared", "the rings"}, {"held", "the rings"}, {"distinct", "the runs of one cycle"},
+    {"seen", "the runs of one cycle"}, {"marks", "the slots' marks"}, {"kept", "the slots kept"},
 };
 
 }  // namespace
 
 bool juryfault(const outcome &o) {
     switch (o.kind) {
-    case o_notask: case o_noparam: case o_badtask: case o_noanswer: case o_badtail: case o_noinput: return true;
+    case o_notask: case o_noparam: case o_badtask: case o_nomem: case o_noanswer: case o_badtail: case o_noinput:
+        return true;
     default: return o.jury;
     }
 }
@@ -56,6 +67,16 @@ void verdictline(const outcome &o, char *buf, size_t size) {
         int used = std::snprintf(buf, size, "Invalid task data: ");
         if (used < 0 || static_cast<size_t>(used) >= size) break;
         faulttext(o, buf + used, size - used);
+        break;
+    }
+    case o_nomem: {
+        // Where the limit is tight, the size tells how far it falls short.
+        char amount[32];
+        if (o.size < 1024) std::snprintf(amount, sizeof amount, "%llu bytes", o.size);
+        else if (o.size < (1ULL << 20)) std::snprintf(amount, sizeof amount, "%llu KiB", (o.size + 1023) >> 10);
+        else std::snprintf(amount, sizeof amount, "%.1f MiB", static_cast<double>(o.size) / (1 << 20));
+        std::snprintf(buf, size, "Out of memory: %s for %s could not be had; the task data may be valid.", amount,
+                      tablename(o.table));
         break;
     }
     case o_noanswer: std::snprintf(buf, size, "Answer file not found."); break;
@@ -169,6 +190,19 @@ outcome settle(outcomekind kind, int a, int b) {
     o.a = a;
     o.b = b;
     return o;
+}
+
+outcome outofmemory(const char *site, unsigned long long size) {
+    outcome o = settle(o_nomem);
+    o.table = site;
+    o.size = size;
+    return o;
+}
+
+const char *tablename(const char *site) {
+    for (const auto &t : tables)
+        if (site != nullptr && std::strcmp(t.site, site) == 0) return t.name;
+    return "a table";
 }
 
 outcome taskbroken(taskfault fault, int a, int b, int c) {

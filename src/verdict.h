@@ -16,6 +16,7 @@ enum outcomekind {
     o_notask,     // the task data file cannot be opened or read
     o_noparam,    // the parameter file cannot be opened or read
     o_badtask,    // fault: which rule the task data breaks; a, b, c: where
+    o_nomem,      // memory ran out: table the site of the table that could not be had, size its bytes
     // Only the judges' front ends, whose answer file holds a jury answer:
     o_noanswer,   // the answer file cannot be opened or read
     o_badtail,    // the jury answer's steps are followed by something other than three thresholds
@@ -24,8 +25,9 @@ enum outcomekind {
 
 // The rules the task data can break, each with its own wording.
 enum taskfault {
-    f_header, f_nneg, f_mneg, f_nbig, f_listend, f_listrange, f_listtwice,
-    f_lenend, f_lenlow, f_slotend, f_slotrange, f_nomem, f_bom,
+    f_header, f_nneg, f_mneg, f_listend, f_listrange, f_listtwice,
+    f_lenend, f_lenlow, f_slotend, f_slotrange, f_bom,
+    taskfaults_count
 };
 
 // Why an answer was rejected, worked out only after the verdict.
@@ -56,6 +58,8 @@ struct outcome {
     taskfault fault;
     int a, b, c;
     int score;  // 0 unless kind is o_right
+    const char *table;        // o_nomem: the site of the table that could not be had
+    unsigned long long size;  // o_nomem: the bytes asked for it
     bool jury;  // the verdict is the jury answer's: a fault of the jury's, its line marked so
     detail why;  // kind d_none unless the judging pass was asked to explain a rejection
 };
@@ -96,3 +100,10 @@ inline constexpr size_t reportmax = verdictmax + 8;
 
 outcome settle(outcomekind kind, int a = 0, int b = 0);
 outcome taskbroken(taskfault fault, int a = 0, int b = 0, int c = 0);
+
+// Memory ran out for the table made at site, of size bytes: no fault of the
+// data's, which may be valid, but of the limit the checker runs under.
+outcome outofmemory(const char *site, unsigned long long size);
+
+// That table as the message names it, "the cycle rows".
+const char *tablename(const char *site);

@@ -290,15 +290,43 @@ TEST(CommandLine, UsageAndArguments) {
 
 #ifndef CHECKER_SANITIZED
 // Sanitizer runtimes reserve far more address space than any cap allows, so
-// this runs only in plain builds.
-TEST(JuryFiles, TablesTooLargeToAllocate) {
+// these run only in plain builds. Judges cap a checker's address space
+// (isolate's --mem, DMOJ's sandbox, ulimit -v): memory that runs out there is
+// told as such, never as a fault of the data, and a table that cannot be had
+// on huge pages is had plainly.
+bool outofmemory(const std::string &report) {
+    const std::string head = "Out of memory: ", tail = "; the task data may be valid.\n0\n";
+    return report.compare(0, head.size(), head) == 0 && report.size() > tail.size() &&
+           report.compare(report.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(Memory, UnderAnAddressSpaceLimit) {
     if (emulated()) GTEST_SKIP() << "an emulator needs more address space than the cap leaves the checker";
+    std::string identity;
+    for (int i = 1; i <= 1000000; ++i) identity += std::to_string(i) + " ";
+    const std::string million = "1000000 1\n" + identity + "\n2 1 2\n", swaptwice = putfile("o", "2\n1 1\n");
     // A million slots need 8 MB of tables; the checker gets 6 MB of address space.
-    std::string list = "1000000 0\n";
-    for (int i = 1; i <= 1000000; ++i) list += std::to_string(i) + " ";
-    ran got = runprog({checker, putfile("t", list), putfile("o", "0"), putfile("p", params)}, "", 6LL << 20);
-    EXPECT_EQ(got.out, "Invalid task data: n is 1000000, too many slots to allocate.\n0\n");
+    ran got = runprog({checker, putfile("t", million), swaptwice, putfile("p", params)}, "", 6LL << 20);
+    EXPECT_TRUE(outofmemory(got.out)) << got.out;
     EXPECT_EQ(got.status, 0);
+    // With 12 or 16 MiB the tables may fit; if not, memory is what ran out.
+    for (long long mib : {12, 16}) {
+        got = runprog({checker, putfile("t", million), swaptwice, putfile("p", params)}, "", mib << 20);
+        EXPECT_TRUE(got.out == "Right. (Steps = 2)\n10\n" || outofmemory(got.out)) << mib << " MiB: " << got.out;
+    }
+    // Two rings of 100,000 slots that cross at two, alternated a million
+    // times, need some 3 MiB: in 8 MiB they turn as rings, as unlimited,
+    // in milliseconds (along rows they would take minutes).
+    std::string rings = "199998 2\n" + identity.substr(0, identity.find(" 199999 ")) + "\n100000";
+    for (int x = 1; x <= 100000; ++x) rings += " " + std::to_string(x);
+    rings += "\n100000";
+    for (int x = 99999; x <= 199998; ++x) rings += " " + std::to_string(x);
+    const std::string task = putfile("rings", rings + "\n"), out = putfile("alternate", "1000000\n" + repeated("1\n2\n", 500000));
+    ran unlimited = runprog({checker, task, out, putfile("p", params)});
+    ran capped = runprog({checker, task, out, putfile("p", params)}, "", 8LL << 20);
+    EXPECT_EQ(unlimited.out, "Wrong\n0\n");
+    EXPECT_EQ(capped.out, unlimited.out);
+    EXPECT_EQ(capped.status, 0);
 }
 #endif
 

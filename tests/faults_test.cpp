@@ -48,7 +48,9 @@ TEST(Faults, CheckerEveryFileEveryFault) {
     const std::string many = "40000\n" + repeated("1\n", 40000);
     const std::string bigtask = "3 10001\n2 3 1\n" + repeated("3 1 2 3\n", 10000) + "2 1 2\n";
     const std::string bigparam = std::string(70000, ' ') + "2 4 6\n";
-    const std::string nomem = "Invalid task data: n is 3, too many slots to allocate.\n0\n";
+    auto nomem = [](const char *size, const char *table) {
+        return std::string("Out of memory: ") + size + " for " + table + " could not be had; the task data may be valid.\n0\n";
+    };
     const std::vector<checkerrow> rows = {
         {"no fault", "", right},
         // an interrupted call is made again
@@ -80,26 +82,26 @@ TEST(Faults, CheckerEveryFileEveryFault) {
         {"a long output's second read fails", "read@out.txt#2=EIO", "Output file not found.\n0\n", still(), many},
         {"a read that fails after the last number needed is not made", "read@out.txt#2=EIO", right},
         {"output cannot be opened", "open@out.txt=EIO", "Output file not found.\n0\n"},
-        // a table that cannot be made: the plain way where there is one, else the loader's message
-        {"the rows cannot be made", "alloc@rows=ENOMEM", nomem},
-        {"the rows cannot grow past the list", "alloc@rows#2=ENOMEM", "Invalid task data: cycle 205 does not fit in memory.\n0\n",
+        // a table that cannot be made: memory ran out, which says nothing of the data, unless
+        // the way left costs little more (padded rows give way to the rows as read)
+        {"the rows cannot be made", "alloc@rows=ENOMEM", nomem("12 bytes", "the cycle rows")},
+        {"the rows cannot grow past the list", "alloc@rows#2=ENOMEM", nomem("5 KiB", "the cycle rows"),
          "3 301\n2 3 1\n" + repeated("3 1 2 3\n", 300) + "2 1 2\n"},
-        {"the rows' places cannot be made", "alloc@places=ENOMEM", "Invalid task data: cycle 1 does not fit in memory.\n0\n"},
-        {"the arrangement cannot be made", "alloc@slots=ENOMEM", nomem},
-        {"the slots' marks cannot be made", "alloc@written=ENOMEM", nomem},
+        {"the rows' places cannot be made", "alloc@places=ENOMEM", nomem("16 bytes", "the cycle rows' places")},
+        {"the arrangement cannot be made", "alloc@slots=ENOMEM", nomem("16 bytes", "the slots")},
+        {"the slots' marks cannot be made", "alloc@written=ENOMEM", nomem("8 bytes", "the list's marks")},
         {"the repeat finder cannot be made: the fault that ended the list", "alloc@repeats=ENOMEM",
          "Invalid task data: list number 3 of 3 is missing or not a number.\n0\n", "3 1\n1 1 x\n"},
         {"padded rows cannot be made: the rows as read", "alloc@padded=ENOMEM", right},
         {"spare slots cannot be made: the rows as read", "alloc@spares=ENOMEM", right},
-        {"a run's cycle table cannot be made: step by step", "alloc@distinct=ENOMEM", "Right. (Steps = 8)\n1\n", example,
+        {"a run's cycle table cannot be made", "alloc@distinct=ENOMEM", nomem("3 bytes", "the runs of one cycle"), example,
          "8\n1 1 1 1 1 1 1 1\n"},
-        {"a run's slot table cannot be made: step by step", "alloc@seen=ENOMEM", "Right. (Steps = 8)\n1\n", example,
+        {"a run's slot table cannot be made", "alloc@seen=ENOMEM", nomem("4 bytes", "the runs of one cycle"), example,
          "8\n1 1 1 1 1 1 1 1\n"},
-        {"the rings' counts cannot be made: no ring", "alloc@uses=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(), "1\n1\n"},
-        {"the rings' table cannot be made: no ring", "alloc@ringat=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(), "1\n1\n"},
-        {"a ring cannot be made: no ring", "alloc@held=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(), "1\n1\n"},
-        {"a ring's shared slots cannot be listed: no ring", "alloc@shared=ENOMEM", "Right. (Steps = 1)\n10\n", ringtask(),
-         "1\n1\n"},
+        {"the rings' counts cannot be made", "alloc@uses=ENOMEM", nomem("34 bytes", "the rings"), ringtask(), "1\n1\n"},
+        {"the rings' table cannot be made", "alloc@ringat=ENOMEM", nomem("16 bytes", "the rings"), ringtask(), "1\n1\n"},
+        {"a ring cannot be made", "alloc@held=ENOMEM", nomem("136 bytes", "the rings"), ringtask(), "1\n1\n"},
+        {"a ring's shared slots cannot be listed", "alloc@shared=ENOMEM", nomem("16 bytes", "the rings"), ringtask(), "1\n1\n"},
     };
     for (const checkerrow &r : rows) {
         ran got = underplan(r.plan, "checker",
@@ -123,6 +125,8 @@ TEST(Faults, IcpcFeedbackFilesAndStandardInput) {
     const std::string dir = scratch() + "/feedback";
     const std::string nowrite = "checker-icpc: cannot write to the feedback directory " + dir + "/\n";
     const std::string accepted = "Right. (Steps = 2)\n";
+    const std::string startlost =
+        "Out of memory: 16 bytes for the jury answer's copy of the slots could not be had; the task data may be valid.\n";
     const std::vector<icpcrow> rows = {
         {"no fault", "", 42, accepted, "10\n", ""},
         // a file that cannot be written is a judge error, and no score.txt is left
@@ -147,9 +151,7 @@ TEST(Faults, IcpcFeedbackFilesAndStandardInput) {
         {"a terminal that ends the answer early", "read@stdin#1=short:3 read@stdin#2=zero", 43,
          "Wrong at step 2. (0)\nthe file ends after 1 of its 2 steps.\n", none, ""},
         {"the answer file fails", "read@answer.txt#1=EIO", 1, "Answer file not found.\n", none, "Answer file not found.\n"},
-        {"the jury answer's copy of the arrangement cannot be made", "alloc@start=ENOMEM", 1,
-         "Invalid task data: n is 3, too many slots to allocate.\n", none,
-         "Invalid task data: n is 3, too many slots to allocate.\n"},
+        {"the jury answer's copy of the arrangement cannot be made", "alloc@start=ENOMEM", 1, startlost, none, startlost},
     };
     for (const icpcrow &r : rows) {
         std::string cmd = "rm -rf '" + dir + "' && mkdir '" + dir + "'";
@@ -167,6 +169,8 @@ TEST(Faults, IcpcFeedbackFilesAndStandardInput) {
 // checker-testlib's result file, and the files checker-cms and checker-dmoj read.
 TEST(Faults, TestlibResultFileAndTheOtherJudges) {
     const std::string result = scratch() + "/result.txt", out = scratch() + "/out.txt";
+    // Memory that runs out is the judge's error in every protocol, never the data's or the team's.
+    const std::string nomem = "Out of memory: 16 bytes for the slots could not be had; the task data may be valid.";
     const struct {
         const char *what, *plan;
         int status;
@@ -180,6 +184,7 @@ TEST(Faults, TestlibResultFileAndTheOtherJudges) {
          "Right. (Steps = 2)"},
         {"the output fails", "read@out.txt#1=EIO", 2, "\nSee file to check exit message\n",
          "Output file not found: \"" + out + "\""},
+        {"memory runs out: FAIL", "alloc@slots=ENOMEM", 3, "\nSee file to check exit message\n", nomem},
     };
     for (const auto &r : testlib) {
         std::remove(result.c_str());
@@ -197,9 +202,11 @@ TEST(Faults, TestlibResultFileAndTheOtherJudges) {
         {"CMS: the answer file fails", "checker-cms", "read@answer.txt#1=EIO", 1, "", "Answer file not found.\n"},
         {"CMS: the output fails", "checker-cms", "read@out.txt#1=EIO", 0, "0.0\n", "Output file not found.\n"},
         {"CMS: the output interrupted", "checker-cms", "read@out.txt#1=EINTR", 0, "1.0\n", "Right. (Steps = 2)\n"},
+        {"CMS: memory runs out, the evaluation fails", "checker-cms", "alloc@slots=ENOMEM", 1, "", nomem + "\n"},
         {"DMOJ: the answer file fails", "checker-dmoj", "read@answer.txt#1=EIO", 3, "Answer file not found.\n", ""},
         {"DMOJ: the output fails", "checker-dmoj", "read@out.txt#1=EIO", 2, "Output file not found.\n", ""},
         {"DMOJ: the output a byte at a time", "checker-dmoj", "read@out.txt=short:1", 0, "Right. (Steps = 2)\n", ""},
+        {"DMOJ: memory runs out, an internal error", "checker-dmoj", "alloc@slots=ENOMEM", 3, nomem + "\n", ""},
     };
     for (const auto &r : others) {
         std::vector<std::string> args = {putfile("task.txt", example), putfile("answer.txt", answer), putfile("out.txt", answer)};
@@ -286,8 +293,11 @@ TEST(Faults, ValidateTaskStandardInput) {
         {"fails after its first piece", "read@stdin#1=short:10 read@stdin#2=EIO", 2, "", unread},
         {"a terminal that ends it early", "read@stdin#1=short:10 read@stdin#2=zero", 43,
          "line 3: the length of cycle 1 is missing or not a number.\n", ""},
-        {"the slot marks cannot be made", "alloc@named=ENOMEM", 43, "line 2: n is 3, too many slots to allocate.\n", ""},
-        {"the list cannot be kept", "alloc@held=ENOMEM", 43, "line 2: n is 3, too many slots to allocate.\n", ""},
+        // memory that runs out says nothing of the data
+        {"the slot marks cannot be made", "alloc@marks=ENOMEM", 2, "",
+         "validate-task: Out of memory: 8 bytes for the slots' marks could not be had; the task data may be valid.\n"},
+        {"the list cannot be kept", "alloc@kept=ENOMEM", 2, "",
+         "validate-task: Out of memory: 4 bytes for the slots kept could not be had; the task data may be valid.\n"},
     };
     for (const auto &r : rows) {
         ran got = underplan(r.plan, "validate-task", r.flags, putfile("task.txt", example));

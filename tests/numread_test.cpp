@@ -162,7 +162,7 @@ TEST(NumberReader, ReadRangeStopsWhereSingleReadsWould) {
                 int v = 0;
                 wantunread = readnum(b, v) != 1;
                 want.push_back(v);
-                refused = v < lo || v > hi;
+                refused = wantunread || v < lo || v > hi;
             }
             std::string which = at + ", call " + std::to_string(call);
             ASSERT_EQ(n, static_cast<int>(want.size()) - (refused ? 1 : 0)) << which;
@@ -261,6 +261,40 @@ std::string withbyte(int place, unsigned char b) {
 }
 
 const char *const places[] = {"before", "inside", "after"};
+
+TEST(NumberReader, ReadRangeTakesNoUnreadNumberForA0) {
+    // A token that is no number stops readrange whatever the range, even
+    // one that holds 0, the value an unread number is given.
+    const struct {
+        const char *data;
+        int lo, hi, count;
+        std::vector<int> read;  // the numbers taken, then the one that stopped them
+        bool stopped, unread;
+    } rows[] = {
+        {"5 x 7", 0, 10, 3, {5, 0}, true, true},
+        {"5 0 7", 0, 10, 3, {5, 0, 7}, false, false},
+        {"-3 -2 x", -5, 0, 3, {-3, -2, 0}, true, true},
+        {"-3 -2 1", -5, 0, 3, {-3, -2, 1}, true, false},
+        {"4 - 4", -10, 10, 3, {4, 0}, true, true},
+        {"8 9", -1, 10, 3, {8, 9, 0}, true, true},
+        {"x", INT_MIN, INT_MAX, 1, {0}, true, true},
+    };
+    for (const auto &r : rows) {
+        numin f;
+        memnums(f, r.data, std::strlen(r.data));
+        std::vector<int> out(static_cast<size_t>(r.count) + 1, -99);
+        bool unread = false;
+        const int got = readrange(f, out.data(), r.count, r.lo, r.hi, &unread);
+        closenums(f);
+        out.resize(r.read.size());
+        const std::string what = std::string("\"") + r.data + "\" over " + std::to_string(r.lo) + ".." + std::to_string(r.hi);
+        EXPECT_EQ(got, static_cast<int>(r.read.size()) - (r.stopped ? 1 : 0)) << what;
+        EXPECT_EQ(out, r.read) << what;
+        if (r.stopped) {
+            EXPECT_EQ(unread, r.unread) << what;
+        }
+    }
+}
 
 TEST(ReaderEdges, EveryByteAroundANumberAtEveryOffsetOfABlock) {
     for (int b = 0; b < 256; ++b)

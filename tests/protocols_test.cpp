@@ -407,6 +407,21 @@ TEST(Explain, AnswersOnAPipe) {
     }
 }
 
+// A judge may hand the answer on a descriptor that another process has
+// read from: places count from where it stood, not from the file's start.
+TEST(Explain, AnswersOnAMovedDescriptor) {
+    const std::string before = "bytes another process read first\n\n";
+    for (const judged &r : answers) {
+        const std::string what = r.what;
+        if (what.find("buffer") == std::string::npos) continue;
+        std::string dir = feedbackdir();
+        ran icpc = runprog({CHECKER_ICPC, place("task", r.c.task), place("answer", r.c.answer), dir},
+                           putfile("out", before + r.c.out), 0, "", "", static_cast<long long>(before.size()));
+        EXPECT_EQ(icpc.status, 43) << what;
+        EXPECT_EQ(slurp(dir + "/judgemessage.txt"), twolines(r)) << what;
+    }
+}
+
 // What checker-testlib should leave: exit status, standard error and the result file.
 struct testlibrun {
     int status;

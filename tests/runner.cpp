@@ -145,7 +145,7 @@ void pointat(int fd, const std::string &to, int pipeend) {
 }  // namespace
 
 ran runprog(const std::vector<std::string> &argv, const std::string &inpath, long long aslimit,
-            const std::string &outto, const std::string &errto) {
+            const std::string &outto, const std::string &errto, long long inskip) {
     int outp[2], errp[2];
     if (pipe(outp) != 0 || pipe(errp) != 0) std::abort();
     const std::vector<std::string> cmd = commandline(argv);
@@ -160,7 +160,7 @@ ran runprog(const std::vector<std::string> &argv, const std::string &inpath, lon
             close(0);
         } else {
             int infd = open(in, O_RDONLY);
-            if (infd < 0) _exit(126);
+            if (infd < 0 || (inskip > 0 && lseek(infd, inskip, SEEK_SET) != inskip)) _exit(126);
             dup2(infd, 0);
         }
         pointat(1, outto, outp[1]);

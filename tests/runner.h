@@ -54,10 +54,13 @@ constexpr char brokenpipe[] = "<broken pipe>";
 // directory is opened as one). A positive aslimit caps the child's address
 // space in bytes. Standard output and error are captured, or go where outto
 // and errto say: a path (such as /dev/full), closedchannel or brokenpipe.
-// The programs under test are taken from CHECKER_BINDIR when it is set,
-// and started through CHECKER_EMULATOR when that is.
+// Standard input starts inskip bytes into inpath, as a descriptor another
+// process has read from. The programs under test are taken from
+// CHECKER_BINDIR when it is set, and started through CHECKER_EMULATOR when
+// that is.
 ran runprog(const std::vector<std::string> &argv, const std::string &inpath = "",
-            long long aslimit = 0, const std::string &outto = "", const std::string &errto = "");
+            long long aslimit = 0, const std::string &outto = "", const std::string &errto = "",
+            long long inskip = 0);
 
 // The text a failure message shows for a file's content: printable, with
 // line breaks and other bytes escaped, and long content cut.

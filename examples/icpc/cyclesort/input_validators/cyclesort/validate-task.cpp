@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources 9815b253c502) as one source file, written by tools/onefile.sh; change src/, not this file.
+// validate-task: cyclecheck 1.1 (sources 4c17e526ac74) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -52,7 +52,8 @@ struct numin {
     bool valued;         // value has been worked out for the block:
     unsigned short value[64];  // value[i] for the short number whose last digit is at block + i
     void *file;          // the FILE of the stdio build
-    unsigned long long base;  // the file's offset of buf[0]
+    unsigned long long base;  // the offset of buf[0] from where the stream started
+    unsigned long long origin;  // the file's offset where it started: a descriptor may have been read from
     bool counting;       // before is kept up to date as buffers are used up
     bool bom;            // the file starts with a UTF-8 byte order mark
     numtrail before;     // of the bytes before buf[0], where counting
@@ -81,10 +82,10 @@ inline int readnum(numin &f, int &v);
 #endif
 
 // Reads up to count numbers into out, stopping at the first that cannot be
-// read or lies outside lo..hi. Returns how many were read inside the range;
-// when that is less than count, out[that] holds the value that stopped it,
-// 0 for one that could not be read, and *unread, where given, says which.
-// Nothing past that value is consumed.
+// read or lies outside lo..hi, for any range. Returns how many were read
+// inside the range; when that is less than count, out[that] holds the value
+// that stopped it, 0 for one that could not be read, and *unread, where
+// given, says which. Nothing past that value is consumed.
 int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread = nullptr);
 
 // Where a fault stands in a stream, for messages, found only once it is
@@ -187,9 +188,14 @@ inline int digitvalue4(uint64_t x, int len) {
     return static_cast<int>(y & 0xFFFFu);
 }
 
+// The eight bytes at s with the first in the lowest byte, as the masks and
+// digitvalue take them, on machines of either byte order.
 inline uint64_t load8(const unsigned char *s) {
     uint64_t x;
     std::memcpy(&x, s, sizeof x);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
     return x ^ 0x3030303030303030ULL;
 }
 
@@ -368,6 +374,15 @@ inline long readat(int fd, void *buf, size_t size, unsigned long long at) {
 #endif
 }
 
+// Where a descriptor stands in its file, or -1 where it cannot tell.
+inline long long offset(int fd) {
+#ifdef _WIN32
+    return _lseeki64(fd, 0, SEEK_CUR);
+#else
+    return static_cast<long long>(lseek(fd, 0, SEEK_CUR));
+#endif
+}
+
 // True for a regular file, which can be read again from any offset (a
 // pipe, a terminal or a device cannot), with its size.
 inline bool regularfile(int fd, unsigned long long &size) {
@@ -412,48 +427,143 @@ inline bool closefd(int fd) {
 
 // Memory for large tables straight from the system, on huge pages where
 // it has them: a table then costs a page fault and a TLB entry every 2 MiB
-// instead of every 4 KiB, and grows without a copy. Each mapping is a
-// whole number of huge pages, placed at a multiple of their size, as a huge
-// page must be. Only Linux has both; elsewhere (mappable() false) tables
-// take plain allocations.
+// instead of every 4 KiB, and grows without a copy. A mapping is a whole
+// number of huge pages at a multiple of their size, as a huge page must
+// be; where the address space is too tight for that (a judge's limit), it
+// is just the pages the table needs. Each mapping's length and the bytes
+// its table asked are kept, so that it is grown and given back whole, and
+// can give back what it was rounded up by. Only Linux has both; elsewhere
+// (mappable() false) tables take plain allocations.
 #ifdef __linux__
 inline bool mappable() { return true; }
 
 inline constexpr size_t hugepage = size_t{2} << 20;
+inline constexpr size_t smallpage = size_t{4} << 10;
 
-// The bytes a mapping of a table of bytes takes.
-inline size_t mapsize(size_t bytes) { return (bytes + hugepage - 1) & ~(hugepage - 1); }
+// bytes rounded up to a multiple of unit (a power of two); 0 where that overflows.
+inline size_t roundup(size_t bytes, size_t unit) { return bytes > SIZE_MAX - unit ? 0 : (bytes + unit - 1) & ~(unit - 1); }
 
-// Zeroed memory, or nullptr. A huge page more than needed is mapped, and
-// what lies outside the aligned part given back.
-inline void *mapmemory(size_t bytes) {
-    const size_t size = mapsize(bytes);
-    if (size < bytes || size > SIZE_MAX - hugepage) return nullptr;
-    char *t = static_cast<char *>(mmap(nullptr, size + hugepage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    if (t == MAP_FAILED) return nullptr;
+// The mappings made and not given back. A program has few large tables at
+// once; where all places are taken, a table is a plain allocation instead.
+struct mapping {
+    char *at;
+    size_t len;   // mapped
+    size_t used;  // asked for by the table
+};
+inline mapping mappings[32];
+
+inline mapping *findmapping(const void *t) {
+    for (mapping &k : mappings)
+        if (k.at == t && t != nullptr) return &k;
+    return nullptr;
+}
+
+inline bool ismapped(const void *t) { return findmapping(t) != nullptr; }
+
+inline char *mapanon(size_t size) {
+    void *t = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return t == MAP_FAILED ? nullptr : static_cast<char *>(t);
+}
+
+// Whole huge pages at a multiple of their size: a huge page more than
+// needed is mapped, and what lies outside the aligned part given back.
+inline char *maphuge(size_t size) {
+    if (size > SIZE_MAX - hugepage) return nullptr;
+    char *t = mapanon(size + hugepage);
+    if (t == nullptr) return nullptr;
     const size_t head = (hugepage - reinterpret_cast<std::uintptr_t>(t) % hugepage) % hugepage;
     if (head > 0) munmap(t, head);
     munmap(t + head + size, hugepage - head);
-#ifdef MADV_HUGEPAGE
-    madvise(t + head, size, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
-#endif
     return t + head;
 }
 
-// The mapping grown, moved if it must be, its content kept; nullptr, the
-// old mapping as it was, when it cannot.
-inline void *remapmemory(void *t, size_t had, size_t bytes) {
-    if (mapsize(bytes) < bytes) return nullptr;
-    void *q = mremap(t, mapsize(had), mapsize(bytes), MREMAP_MAYMOVE);
-    return q == MAP_FAILED ? nullptr : q;
+// Zeroed memory of at least bytes, or nullptr.
+inline void *mapmemory(size_t bytes) {
+    mapping *place = nullptr;
+    for (mapping &k : mappings)
+        if (k.at == nullptr) place = &k;
+    const size_t huge = roundup(bytes, hugepage), small = roundup(bytes, smallpage);
+    if (place == nullptr || huge == 0) return nullptr;
+    char *t = maphuge(huge);
+    size_t len = huge;
+    if (t == nullptr) {
+        t = mapanon(small);
+        len = small;
+    }
+    if (t == nullptr) return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(t, len, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
+#endif
+    *place = {t, len, bytes};
+    return t;
 }
 
-inline void unmapmemory(void *t, size_t bytes) { munmap(t, mapsize(bytes)); }
+// The mapping at t grown to at least bytes, moved if it must be, its
+// content kept; nullptr, the mapping as it was, when it cannot. Growing in
+// place or moving the pages needs only the new part in address space,
+// never a second copy.
+inline void *remapmemory(void *t, size_t bytes) {
+    mapping *k = findmapping(t);
+    if (k == nullptr) return nullptr;
+    if (bytes <= k->len) {
+        k->used = bytes;
+        return t;
+    }
+    const size_t units[] = {hugepage, smallpage};
+    for (size_t unit : units) {
+        const size_t want = roundup(bytes, unit);
+        if (want == 0) return nullptr;
+        void *q = mremap(k->at, k->len, want, MREMAP_MAYMOVE);
+        if (q != MAP_FAILED) {
+            *k = {static_cast<char *>(q), want, bytes};
+            return q;
+        }
+    }
+    return nullptr;
+}
+
+// The whole pages at the end of a mapping, past a len of its own, given back.
+inline void cut(mapping &k, size_t len) {
+    if (len == 0 || len >= k.len) return;
+    munmap(k.at + len, k.len - len);
+    k.len = len;
+}
+
+// The mapping at t keeps only bytes, in whole huge pages.
+inline void shrinkmemory(void *t, size_t bytes) {
+    mapping *k = findmapping(t);
+    if (k == nullptr) return;
+    k->used = bytes;
+    cut(*k, roundup(bytes, hugepage));
+}
+
+// Every mapping gives back the pages past what its table asked, which the
+// rounding to huge pages took: then a table that could not be had may be.
+// False when none had any to give.
+inline bool giveback() {
+    bool gave = false;
+    for (mapping &k : mappings) {
+        const size_t had = k.len;
+        if (k.at != nullptr) cut(k, roundup(k.used, smallpage));
+        gave = gave || k.len < had;
+    }
+    return gave;
+}
+
+inline void unmapmemory(void *t) {
+    mapping *k = findmapping(t);
+    if (k == nullptr) return;
+    munmap(k->at, k->len);
+    *k = {nullptr, 0, 0};
+}
 #else
 inline bool mappable() { return false; }
+inline bool ismapped(const void *) { return false; }
 inline void *mapmemory(size_t) { return nullptr; }
-inline void *remapmemory(void *, size_t, size_t) { return nullptr; }
-inline void unmapmemory(void *, size_t) {}
+inline void *remapmemory(void *, size_t) { return nullptr; }
+inline void shrinkmemory(void *, size_t) {}
+inline bool giveback() { return false; }
+inline void unmapmemory(void *) {}
 #endif
 
 // Takes a descriptor that is already open, such as standard input, as it
@@ -515,6 +625,7 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     f.cap = cap;
     f.file = nullptr;
     f.base = 0;
+    f.origin = 0;
     f.counting = false;
     f.bom = false;
     f.before = numtrail{};
@@ -578,6 +689,11 @@ bool opennums(numin &f, const char *path) {
 void fdnums(numin &f, int fd) {
     sysio::binaryinput(fd);
     setup(f, fd, false, readbuffer);
+    // Lines and columns count from where the descriptor stands, which
+    // another process may have moved: read again, the file starts there.
+    unsigned long long size;
+    const long long at = sysio::regularfile(fd, size) ? sysio::offset(fd) : 0;
+    if (at > 0) f.origin = static_cast<unsigned long long>(at);
 }
 
 void memnums(numin &f, const char *data, size_t len) {
@@ -788,7 +904,9 @@ int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
         int v = 0;
         const bool read = readnum(f, v) == 1;
         out[got] = v;
-        if (v < lo || v > hi) {
+        // A number that cannot be read stops it whatever the range: its 0
+        // is no number read, even where 0 lies in lo..hi.
+        if (!read || v < lo || v > hi) {
             if (unread != nullptr) *unread = !read;
             return got;
         }
@@ -824,7 +942,7 @@ bool passagain(const numin &f, numtrail &t) {
     bool ok = chunk != nullptr;
     for (unsigned long long at = 0; ok && at < f.base;) {
         size_t want = f.base - at < readbuffer ? static_cast<size_t>(f.base - at) : readbuffer;
-        long got = sysio::readat(f.fd, chunk, want, at);
+        long got = sysio::readat(f.fd, chunk, want, f.origin + at);
         ok = got > 0;
         if (ok) pass(t, chunk, static_cast<size_t>(got), at);
         at += static_cast<unsigned long long>(got > 0 ? got : 0);
@@ -874,7 +992,7 @@ void locate(numin &f, bool number, numspot &s) {
     const unsigned long long read = f.base + static_cast<unsigned long long>(f.end - f.buf);
     unsigned long long size = read;
     const bool sized = f.fd < 0 || sysio::regularfile(f.fd, size);
-    const bool more = !f.eof && (!sized || read < size);
+    const bool more = !f.eof && (!sized || f.origin + read < size);
     s.cut = (q != f.end && !isws(*q)) || (q == f.end && more);
     s.length = s.shown;
 }
@@ -904,6 +1022,7 @@ enum outcomekind {
     o_notask,     // the task data file cannot be opened or read
     o_noparam,    // the parameter file cannot be opened or read
     o_badtask,    // fault: which rule the task data breaks; a, b, c: where
+    o_nomem,      // memory ran out: table the site of the table that could not be had, size its bytes
     // Only the judges' front ends, whose answer file holds a jury answer:
     o_noanswer,   // the answer file cannot be opened or read
     o_badtail,    // the jury answer's steps are followed by something other than three thresholds
@@ -912,8 +1031,9 @@ enum outcomekind {
 
 // The rules the task data can break, each with its own wording.
 enum taskfault {
-    f_header, f_nneg, f_mneg, f_nbig, f_listend, f_listrange, f_listtwice,
-    f_lenend, f_lenlow, f_slotend, f_slotrange, f_nomem, f_bom,
+    f_header, f_nneg, f_mneg, f_listend, f_listrange, f_listtwice,
+    f_lenend, f_lenlow, f_slotend, f_slotrange, f_bom,
+    taskfaults_count
 };
 
 // Why an answer was rejected, worked out only after the verdict.
@@ -944,6 +1064,8 @@ struct outcome {
     taskfault fault;
     int a, b, c;
     int score;  // 0 unless kind is o_right
+    const char *table;        // o_nomem: the site of the table that could not be had
+    unsigned long long size;  // o_nomem: the bytes asked for it
     bool jury;  // the verdict is the jury answer's: a fault of the jury's, its line marked so
     detail why;  // kind d_none unless the judging pass was asked to explain a rejection
 };
@@ -985,6 +1107,13 @@ inline constexpr size_t reportmax = verdictmax + 8;
 outcome settle(outcomekind kind, int a = 0, int b = 0);
 outcome taskbroken(taskfault fault, int a = 0, int b = 0, int c = 0);
 
+// Memory ran out for the table made at site, of size bytes: no fault of the
+// data's, which may be valid, but of the limit the checker runs under.
+outcome outofmemory(const char *site, unsigned long long size);
+
+// That table as the message names it, "the cycle rows".
+const char *tablename(const char *site);
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -995,7 +1124,6 @@ const char *const taskfaults[] = {
     /* f_header    */ "the header is not two numbers.",
     /* f_nneg      */ "n is %d, below 0.",
     /* f_mneg      */ "m is %d, below 0.",
-    /* f_nbig      */ "n is %d, too many slots to allocate.",
     /* f_listend   */ "list number %d of %d is missing or not a number.",
     /* f_listrange */ "list number %d is %d, outside 1..%d.",
     /* f_listtwice */ "list numbers %d and %d are both %d.",
@@ -1003,15 +1131,27 @@ const char *const taskfaults[] = {
     /* f_lenlow    */ "cycle %d has length %d, below 1.",
     /* f_slotend   */ "slot %d of cycle %d is missing or not a number.",
     /* f_slotrange */ "cycle %d names slot %d, outside 1..%d.",
-    /* f_nomem     */ "cycle %d does not fit in memory.",
     /* f_bom       */ "the file starts with a UTF-8 byte order mark; the header must be two numbers.",
+};
+static_assert(sizeof taskfaults / sizeof *taskfaults == taskfaults_count, "a wording for every rule");
+
+// The tables by their sites, as the message that memory ran out names them.
+const struct {
+    const char *site, *name;
+} tables[] = {
+    {"rows", "the cycle rows"}, {"places", "the cycle rows' places"}, {"slots", "the slots"},
+    {"spares", "the slots"}, {"written", "the list's marks"}, {"repeats", "the list's repeat check"},
+    {"start", "the jury answer's copy of the slots"}, {"uses", "the rings"}, {"ringat", "the rings"},
+    {"rings", "the rings"}, {"shared", "the rings"}, {"held", "the rings"}, {"distinct", "the runs of one cycle"},
+    {"seen", "the runs of one cycle"}, {"marks", "the slots' marks"}, {"kept", "the slots kept"},
 };
 
 }  // namespace
 
 bool juryfault(const outcome &o) {
     switch (o.kind) {
-    case o_notask: case o_noparam: case o_badtask: case o_noanswer: case o_badtail: case o_noinput: return true;
+    case o_notask: case o_noparam: case o_badtask: case o_nomem: case o_noanswer: case o_badtail: case o_noinput:
+        return true;
     default: return o.jury;
     }
 }
@@ -1040,6 +1180,16 @@ void verdictline(const outcome &o, char *buf, size_t size) {
         int used = std::snprintf(buf, size, "Invalid task data: ");
         if (used < 0 || static_cast<size_t>(used) >= size) break;
         faulttext(o, buf + used, size - used);
+        break;
+    }
+    case o_nomem: {
+        // Where the limit is tight, the size tells how far it falls short.
+        char amount[32];
+        if (o.size < 1024) std::snprintf(amount, sizeof amount, "%llu bytes", o.size);
+        else if (o.size < (1ULL << 20)) std::snprintf(amount, sizeof amount, "%llu KiB", (o.size + 1023) >> 10);
+        else std::snprintf(amount, sizeof amount, "%.1f MiB", static_cast<double>(o.size) / (1 << 20));
+        std::snprintf(buf, size, "Out of memory: %s for %s could not be had; the task data may be valid.", amount,
+                      tablename(o.table));
         break;
     }
     case o_noanswer: std::snprintf(buf, size, "Answer file not found."); break;
@@ -1155,6 +1305,19 @@ outcome settle(outcomekind kind, int a, int b) {
     return o;
 }
 
+outcome outofmemory(const char *site, unsigned long long size) {
+    outcome o = settle(o_nomem);
+    o.table = site;
+    o.size = size;
+    return o;
+}
+
+const char *tablename(const char *site) {
+    for (const auto &t : tables)
+        if (site != nullptr && std::strcmp(t.site, site) == 0) return t.name;
+    return "a table";
+}
+
 outcome taskbroken(taskfault fault, int a, int b, int c) {
     outcome o = settle(o_badtask, a, b);
     o.fault = fault;
@@ -1231,10 +1394,18 @@ int misplaced(int *slot, int *holds, int most);
 #include <cstring>
 
 
+// The table that could not be had last, under the name of its site, and
+// the bytes asked for it, for the message that says memory ran out.
+struct tablefault {
+    const char *site = nullptr;
+    size_t bytes = 0;
+};
+inline tablefault lastfault;
+
 // Every table is made through here under the name of its site, so that a
 // test build's fault plan can make any one of them fail; in every other
 // build the name costs nothing.
-inline bool tablefails(const char *site) {
+inline bool planfails(const char *site) {
 #ifdef CHECKER_FAULTS
     return faultplan::failalloc(site);
 #else
@@ -1243,61 +1414,100 @@ inline bool tablefails(const char *site) {
 #endif
 }
 
+// Records a table that could not be had: false, for its caller to return.
+inline bool nomemory(const char *site, size_t bytes) {
+    lastfault = {site, bytes};
+    return false;
+}
+
 // A table of count entries of size bytes, zeroed where asked; nullptr when
-// memory runs out.
+// memory runs out. Where the address space is tight, the pages the large
+// tables were rounded up by are given back before it runs out.
 inline void *newtable(const char *site, size_t count, size_t size, bool zeroed) {
-    if (tablefails(site)) return nullptr;
-    return zeroed ? std::calloc(count, size) : std::malloc(count * size);
+    if (planfails(site)) {
+        nomemory(site, count * size);
+        return nullptr;
+    }
+    auto make = [&] { return zeroed ? std::calloc(count, size) : std::malloc(count * size); };
+    void *t = make();
+    if (t == nullptr && sysio::giveback()) t = make();
+    if (t == nullptr) nomemory(site, count * size);
+    return t;
 }
 
 // From this size on a table that grows or is resized is mapped from the
-// system (sysio::mapmemory), rounded up to whole huge pages: a huge page's
-// one fault costs less than the 128 faults of 512 KiB in small pages.
-// Below it, it is a plain allocation, which small puzzles start faster with.
+// system (sysio::mapmemory): a huge page's one fault costs less than the
+// 128 faults of 512 KiB in small pages. Below it, and wherever a mapping
+// cannot be had, it is a plain allocation, which small puzzles start faster with.
 inline constexpr size_t bigtable = 512 << 10;
-
-inline bool mapped(size_t bytes) { return sysio::mappable() && bytes >= bigtable; }
 
 // Moves a table of had bytes to one of want bytes, want > had, its content
 // kept; nullptr, the table as it was, when memory runs out.
-inline void *retable(const char *site, void *t, size_t had, size_t want) {
-    if (tablefails(site)) return nullptr;
-    if (!mapped(want)) return std::realloc(t, want);
-    if (mapped(had)) return sysio::remapmemory(t, had, want);
-    void *q = sysio::mapmemory(want);
-    if (q == nullptr) return nullptr;
-    if (had > 0) std::memcpy(q, t, had);
-    std::free(t);
-    return q;
+inline void *retable(void *t, size_t had, size_t want) {
+    if (sysio::ismapped(t)) return sysio::remapmemory(t, want);
+    if (sysio::mappable() && want >= bigtable) {
+        void *q = sysio::mapmemory(want);
+        if (q != nullptr) {
+            if (had > 0) std::memcpy(q, t, had);
+            std::free(t);
+            return q;
+        }
+    }
+    return std::realloc(t, want);
 }
 
-// Sets a table's size to count entries, its content kept; false, the table
-// as it was, when memory runs out.
 template <typename T>
-bool resize(const char *site, T *&t, size_t &cap, size_t count) {
-    if (count <= cap) return true;
-    void *q = retable(site, t, cap * sizeof(T), count * sizeof(T));
+bool retable(T *&t, size_t &cap, size_t count) {
+    if (count > SIZE_MAX / sizeof(T)) return false;
+    void *q = retable(t, cap * sizeof(T), count * sizeof(T));
     if (q == nullptr) return false;
     t = static_cast<T *>(q);
     cap = count;
     return true;
 }
 
+// Sets a table's size to at least count entries, its content kept; false,
+// the table as it was, when memory runs out.
+template <typename T>
+bool resize(const char *site, T *&t, size_t &cap, size_t count) {
+    if (count <= cap) return true;
+    if (planfails(site)) return nomemory(site, count * sizeof(T));
+    return retable(t, cap, count) || (sysio::giveback() && retable(t, cap, count)) || nomemory(site, count * sizeof(T));
+}
+
 // Grows a table to hold at least need entries, doubling; false, the table
 // as it was, when memory runs out. Grown only as numbers are read, a table
 // costs memory in proportion to the file's own size, however large the
-// counts the file claims.
+// counts the file claims. Where doubling cannot be had, as under a judge's
+// address-space limit, the table takes what it needs and no more.
 template <typename T>
 bool grow(const char *site, T *&t, size_t &cap, size_t need) {
     if (need <= cap) return true;
+    if (planfails(site)) return nomemory(site, need * sizeof(T));
     size_t want = cap < 1024 ? 1024 : cap * 2;
     if (want < need) want = need;
-    return resize(site, t, cap, want);
+    return retable(t, cap, want) || retable(t, cap, need) || (sysio::giveback() && retable(t, cap, need)) ||
+           nomemory(site, need * sizeof(T));
+}
+
+// A table that has stopped growing keeps only its count entries, so that
+// what doubling took in advance is free for the tables made after it.
+template <typename T>
+void fit(T *&t, size_t &cap, size_t count) {
+    if (count >= cap || count == 0) return;
+    if (sysio::ismapped(t)) {
+        sysio::shrinkmemory(t, count * sizeof(T));
+    } else {
+        void *q = std::realloc(t, count * sizeof(T));
+        if (q == nullptr) return;  // it keeps its room
+        t = static_cast<T *>(q);
+    }
+    cap = count;
 }
 
 template <typename T>
 void drop(T *&t, size_t &cap) {
-    if (mapped(cap * sizeof(T))) sysio::unmapmemory(t, cap * sizeof(T));
+    if (sysio::ismapped(t)) sysio::unmapmemory(t);
     else std::free(t);
     t = nullptr;
     cap = 0;
@@ -1307,8 +1517,11 @@ void drop(T *&t, size_t &cap) {
 
 // Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
 // replaypad entries from steps[count] on must exist: they are overwritten.
+// False, with the steps not all applied, where a table the replay needs
+// cannot be had (lastfault says which): the way left would cost many
+// times as much.
 inline constexpr int replaypad = 25;
-void replay(int *steps, int count);
+bool replay(int *steps, int count);
 
 // The replay may hold the contents of some slots outside p, turning long
 // cycles as rings; this puts them back. p is exact from then until the next
@@ -1390,7 +1603,7 @@ bool invert(outcome &o) {
     uint64_t *written = static_cast<uint64_t *>(newtable("written", (static_cast<size_t>(n) >> 6) + 1, sizeof(uint64_t), true));
     if (written == nullptr || !resize("slots", p, pcap, static_cast<size_t>(n) + 1)) {
         std::free(written);
-        o = taskbroken(f_nbig, n);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
     p[0] = 0;
@@ -1424,7 +1637,7 @@ bool readlist(numin &f, outcome &o) {
         o = taskbroken(f_listrange, at, x, n);
         break;
     case s_nomem:
-        o = taskbroken(f_nbig, n);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         break;
     }
     if (at != 0 || static_cast<int>(cycused) < n) {
@@ -1447,7 +1660,7 @@ bool readcycle(numin &f, int j, outcome &o) {
         return false;
     }
     if (!grow("places", rv, rvcap, static_cast<size_t>(j) + 1) || !pushslot(len)) {
-        o = taskbroken(f_nomem, j);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
     rv[j] = cycused - 1;
@@ -1462,11 +1675,11 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_slotrange, j, x, n);
         return false;
     case s_nomem:
-        o = taskbroken(f_nomem, j);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
     if (!pushslot(cyc[rv[j] + 1])) {
-        o = taskbroken(f_nomem, j);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
     return true;
@@ -1490,6 +1703,9 @@ bool readtask(numin &f, outcome &o) {
     for (int j = 1; j <= m; ++j)
         if (!readcycle(f, j, o)) return false;
     if (m > 0) rv[0] = 0;  // row 0 is never rotated, but replay looks ahead past the last step
+    // What doubling took ahead is free for the tables the replay makes.
+    fit(cyc, cyccap, cycused);
+    fit(rv, rvcap, static_cast<size_t>(m) + 1);
     return true;
 }
 
@@ -1565,6 +1781,7 @@ int misplaced(int *slot, int *holds, int most) {
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
 #include <utility>
 #if defined(_MSC_VER) && defined(_M_X64)
@@ -1577,6 +1794,10 @@ namespace {
 // The plan, settled before the first step: which way each cycle turns.
 bool planned = false;
 void (*replaywith)(const int *steps, int count) = nullptr;
+
+// A table the plan needs could not be had: the way it would take instead
+// may cost many times as much, so the replay says so rather than go on.
+bool starved = false;
 
 // A ring holds the contents of a long cycle's slots in a table of its own,
 // turned by an offset: a step adds one to it. The content of slot c(k) is
@@ -1615,7 +1836,7 @@ enum : unsigned char { unknown, once, repeats };
 unsigned char *distinct = nullptr;
 unsigned char *seen = nullptr;  // a byte a slot, all 0 between uses, for namesonce's marks
 
-bool planrings();
+bool planrings(bool &withrings);
 bool planpadded(bool withrings);
 template <bool withrings>
 void replayrows(const int *steps, int count);
@@ -1633,10 +1854,14 @@ inline bool isring(int j) { return ringat != nullptr && ringat[j] != nullptr; }
 // - the rows as read serve any cycle, at one copy per slot.
 // Runs of one cycle are taken whole on every way. Each step of a run on a
 // cycle that repeats a slot makes rotaterow's copies, in their order.
-void planreplay() {
+// The padded rows may fail for lack of memory: the rows as read cost
+// little more. False where the rings cannot be had.
+bool planreplay() {
     planned = true;
-    const bool withrings = planrings();
+    bool withrings = false;
+    if (!planrings(withrings)) return false;
     if (!planpadded(withrings)) replaywith = withrings ? replayrows<true> : replayrows<false>;
+    return true;
 }
 
 // Whether cycle j names each of its slots once, found with the top bit of
@@ -1657,8 +1882,12 @@ bool namesonce(int j, unsigned char *marks) {
 bool isdistinct(int j) {
     if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
     if (seen == nullptr) seen = static_cast<unsigned char *>(newtable("seen", static_cast<size_t>(n) + 1, 1, true));
-    // Without room to check, the steps are replayed one by one, which is always right.
-    if (distinct == nullptr || seen == nullptr) return false;
+    // Without room to check, the steps are replayed one by one, which is
+    // always right but may cost a run's length many times over.
+    if (distinct == nullptr || seen == nullptr) {
+        starved = true;
+        return false;
+    }
     if (distinct[j] == unknown) distinct[j] = namesonce(j, seen) ? once : repeats;
     return distinct[j] == once;
 }
@@ -1680,7 +1909,7 @@ const int widest = 32;  // longest cycle given a padded row; no ring is this sho
 // its slots are shared (two cycles of L sharing s, alternated, against the
 // rows as read: L = 200, s = 66: 0.69 of the time; L = 1000, s = 333: 0.72;
 // L = 40, s = 13: 0.77; L = 200, s = 100: 1.11).
-bool ringpays(int len, int sharedcount) { return len > widest && 3 * sharedcount <= len; }
+bool ringpays(int len, int sharedcount) { return len > widest && 3LL * sharedcount <= len; }
 
 void droprings() {
     std::free(rings);
@@ -1729,12 +1958,12 @@ void putinturn(sharedslot *s, int count, int len) {
     }
 }
 
-// Chooses the rings and makes their tables. False, with no ring, where no
-// cycle pays as one or the tables cannot be made: the rows are always right.
-bool planrings() {
+// Chooses the rings and makes their tables; withrings says whether any
+// cycle turns as one. False, with no ring, where the tables cannot be made.
+bool planrings(bool &withrings) {
     int longest = 0;
     for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
-    if (!ringpays(longest, 0)) return false;
+    if (!ringpays(longest, 0)) return true;
     unsigned char *uses = countuses();
     if (uses == nullptr) return false;
     // A ring for each long cycle of distinct slots that pays as one; a cycle
@@ -1753,9 +1982,15 @@ bool planrings() {
         slots += static_cast<size_t>(length(j));
         sharedtotal += static_cast<size_t>(count);
     }
+    if (ringat == nullptr || ringcount == 0) {
+        const bool had = ringat != nullptr;
+        std::free(uses);
+        droprings();
+        return had;
+    }
     rings = static_cast<ring *>(newtable("rings", static_cast<size_t>(ringcount) + 1, sizeof(ring), false));
     shared = static_cast<sharedslot *>(newtable("shared", sharedtotal + 1, sizeof(sharedslot), false));
-    if (ringat == nullptr || ringcount == 0 || rings == nullptr || shared == nullptr || !resize("held", ringheld, heldcap, slots + 1)) {
+    if (rings == nullptr || shared == nullptr || !resize("held", ringheld, heldcap, slots + 1)) {
         std::free(uses);
         droprings();
         return false;
@@ -1776,6 +2011,7 @@ bool planrings() {
         s = g.to;
     }
     std::free(uses);
+    withrings = true;
     return true;
 }
 
@@ -1828,7 +2064,7 @@ void turnring(ring &g, int r) {
     r %= len;
     if (r == 0) return;  // once round, or more: nothing moves
     if (g.from == g.to) {
-        g.off = g.off + r < len ? g.off + r : g.off + r - len;
+        g.off = g.off < len - r ? g.off + r : g.off - (len - r);
         return;
     }
     takeshared(g);
@@ -2072,6 +2308,8 @@ bool planpadded(bool withrings) {
     // slots, the rows as read cost less despite their unpredictable loop.
     if (rowed == 0 || w > widest || 2 * total < static_cast<long long>(w) * rowed) return false;
     const int stride = rowstride(w);
+    // The spare slots past n must have numbers of their own.
+    if (n > INT_MAX - stride) return false;
     const bool narrow = n + stride <= 0xFFFF;
     const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);
     if (bytes > paddedbudget) return false;
@@ -2086,13 +2324,15 @@ bool planpadded(bool withrings) {
 
 }  // namespace
 
-void replay(int *steps, int count) {
+bool replay(int *steps, int count) {
     // Step 0 names no cycle, so it ends every run, and looking ahead past the
     // last step finds row 0.
     for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
-    if (!planned) planreplay();
+    if (!planned && !planreplay()) starved = true;
+    if (starved) return false;
     if (ringcount > 0 && !loaded) loadrings();
     replaywith(steps, count);
+    return !starved;
 }
 
 void forgetreplay() {
@@ -2105,6 +2345,7 @@ void forgetreplay() {
     padded = nullptr;
     replaywith = nullptr;
     planned = false;
+    starved = false;
 }
 // ---- src/score.cpp
 // Reading the thresholds and grading an accepted answer by its length.
@@ -2204,6 +2445,13 @@ bool loadanswer(numin &f, outcome &o);
 int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus,
               FILE *bad = stderr, const char *brief = nullptr);
 
+// Whether the report reached its channels: standard output, where out,
+// flushed with no error and closed, and standard error, where err, with no
+// error. False, said on standard error where it can be, when it did not (a
+// full disk, a closed descriptor, a broken pipe): a harness would otherwise
+// read an empty report with a success status.
+bool delivered(const char *name, bool out, bool err);
+
 // A command-line argument that is a whole number in the 32-bit range and
 // nothing else, as the judges' flags take them.
 bool wholearg(const char *s, int &v);
@@ -2296,7 +2544,7 @@ outcome judge(numin &out) {
             o.c = unread;
             return withreason(o, out, k);
         }
-        replay(batch, got);
+        if (!replay(batch, got)) return outofmemory(lastfault.site, lastfault.bytes);
         s += got;
     }
     if (!inorder()) return withreason(settle(o_wrong), out, k);
@@ -2356,7 +2604,7 @@ bool loadanswer(numin &f, outcome &o) {
     const size_t bytes = (static_cast<size_t>(n) + 1) * sizeof(int);
     int *start = static_cast<int *>(newtable("start", bytes, 1, false));
     if (start == nullptr) {
-        o = taskbroken(f_nbig, n);
+        o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
     std::memcpy(start, p, bytes);
@@ -2414,6 +2662,22 @@ int checkargs(const char *name, int argc, char **argv, int need, const char *usa
     return -1;
 }
 
+bool delivered(const char *name, bool out, bool err) {
+    bool outok = true;
+    if (out) {
+        outok = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+        int why = errno;
+        // Closed, so that an error the system tells only then is seen too.
+        if (std::fclose(stdout) != 0 && outok) {
+            outok = false;
+            why = errno;
+        }
+        if (!outok) std::fprintf(stderr, "%s: the report could not be written to standard output: %s\n", name, std::strerror(why));
+    }
+    const bool errok = !err || (std::fflush(stderr) == 0 && std::ferror(stderr) == 0);
+    return outok && errok;
+}
+
 int wholeargs(char **args, int have, int count, int *v) {
     for (int k = 0; k < count; ++k)
         if (k >= have || !wholearg(args[k], v[k])) return k < have ? k : have;
@@ -2444,7 +2708,8 @@ namespace {
 const char usage[] =
     "usage: validate-task [FLAG...] < TASKFILE\n"
     "Exit status 42 when the task data is valid; 43, with the first fault and its line on\n"
-    "standard output, when not; 2 for a flag it does not know.\n"
+    "standard output, when not; 2 for a flag it does not know, input that cannot be read,\n"
+    "memory that runs out or a fault that cannot be written.\n"
     "Valid: line 1 holds n and m; line 2 the n list numbers, a permutation of 1..n (an\n"
     "empty line when n is 0); then one line per cycle: its length L of at least 1 and its\n"
     "L slots, each inside 1..n. Numbers are plain decimals (no sign, no leading zero, at\n"
@@ -2470,7 +2735,7 @@ struct rules {
 struct source {
     numin f;
     int c;     // the next byte, EOF at the end
-    int line;  // the line c stands on
+    unsigned long long line;  // the line c stands on
 };
 
 void advance(source &s) {
@@ -2480,6 +2745,17 @@ void advance(source &s) {
 
 // The first fault, "line N: " and what is wrong; empty while there is none.
 std::string why;
+
+// Memory ran out: nothing can be said of the data, which may be valid.
+bool outofmem = false;
+
+bool nomemory() {
+    char text[verdictmax];
+    verdictline(outofmemory(lastfault.site, lastfault.bytes), text, sizeof text);
+    why = std::string("validate-task: ") + text;
+    outofmem = true;
+    return false;
+}
 
 bool refuse(const source &s, const char *format, ...) {
     char text[verdictmax];
@@ -2580,7 +2856,7 @@ void flip(slotset &b, int x) { b.word[x >> 6] ^= 1ULL << (x & 63); }
 
 bool makeroom(slotset &b, int x) {
     size_t had = b.words;
-    if (!grow("named", b.word, b.words, (static_cast<size_t>(x) >> 6) + 1)) return false;
+    if (!grow("marks", b.word, b.words, (static_cast<size_t>(x) >> 6) + 1)) return false;
     std::memset(b.word + had, 0, (b.words - had) * sizeof *b.word);
     return true;
 }
@@ -2593,7 +2869,7 @@ struct puzzlelines {
 };
 
 bool keep(puzzlelines &pz, size_t at, int x) {
-    if (!grow("held", pz.held, pz.heldcap, at + 1)) return false;
+    if (!grow("kept", pz.held, pz.heldcap, at + 1)) return false;
     pz.held[at] = x;
     return true;
 }
@@ -2612,7 +2888,7 @@ bool readlist(source &s, const rules &r, puzzlelines &pz) {
         if (!readnumber(s, i - 1, x, taskbroken(f_listend, i, pz.n))) return false;
         if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_listrange, i, x, pz.n));
         if (!makeroom(pz.named, x) || !keep(pz, static_cast<size_t>(i) - 1, x))
-            return refuse(s, taskbroken(f_nbig, pz.n));
+            return nomemory();
         if (has(pz.named, x)) {
             int j = 1;
             while (pz.held[j - 1] != x) ++j;
@@ -2637,7 +2913,7 @@ bool readcycle(source &s, const rules &r, puzzlelines &pz, int j) {
         if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_slotrange, j, x, pz.n));
         if (!r.norepeats) continue;
         if (!has(pz.named, x)) return refuse(s, "cycle %d names slot %d twice.", j, x);
-        if (!keep(pz, static_cast<size_t>(k) - 1, x)) return refuse(s, taskbroken(f_nomem, j));
+        if (!keep(pz, static_cast<size_t>(k) - 1, x)) return nomemory();
         flip(pz.named, x);
     }
     // The slots cleared for this cycle, all distinct, are set again for the next.
@@ -2711,7 +2987,12 @@ int main(int argc, char **argv) {
         std::fputs("validate-task: standard input cannot be read\n", stderr);
         return badcall;
     }
+    if (outofmem) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return badcall;
+    }
     if (ok) return valid;
     std::printf("%s\n", why.c_str());
-    return invalid;
+    // A setter reads the fault there; without it the verdict says too little.
+    return delivered("validate-task", true, false) ? invalid : badcall;
 }
