@@ -16,8 +16,9 @@ namespace {
 const char usage[] =
     "usage: benchcmp RUNS TASK OUTPUT PARAM PROGRAM...\n"
     "runs each PROGRAM as 'PROGRAM TASK OUTPUT PARAM' RUNS times, the programs in turn,\n"
-    "and prints per program the median wall time, its ratio to the first program's,\n"
-    "and the largest peak resident set seen\n";
+    "in one order and then the other, round by round, and prints per program the median\n"
+    "wall time, the median over the rounds of its time's ratio to the first program's in\n"
+    "the same round (with the quartiles), and the largest peak resident set seen\n";
 
 struct sample {
     double ms;
@@ -67,17 +68,22 @@ int main(int argc, char **argv) {
     std::vector<std::vector<double>> ms(progs.size());
     std::vector<long> rss(progs.size(), 0);
     for (size_t i = 0; i < progs.size(); ++i) runonce(progs[i], files);  // warm the page cache
+    // Rounds alternate the order, so that neither program always runs
+    // just after the other; ratios are taken within a round, so that a
+    // shared machine's drift from round to round cancels.
     for (int r = 0; r < runs; ++r)
-        for (size_t i = 0; i < progs.size(); ++i) {
+        for (size_t k = 0; k < progs.size(); ++k) {
+            const size_t i = r % 2 == 0 ? k : progs.size() - 1 - k;
             sample s = runonce(progs[i], files);
             ms[i].push_back(s.ms);
             rss[i] = std::max(rss[i], s.maxrss_kib);
         }
-    double base = median(ms[0]);
     for (size_t i = 0; i < progs.size(); ++i) {
-        double med = median(ms[i]);
-        std::printf("  %-40s median %8.3f ms  x%6.2f of first  peak %7ld KiB\n", progs[i], med, med / base,
-                    rss[i]);
+        std::vector<double> ratio;
+        for (int r = 0; r < runs; ++r) ratio.push_back(ms[i][r] / ms[0][r]);
+        std::sort(ratio.begin(), ratio.end());
+        std::printf("  %-40s median %8.3f ms  x%6.3f of first [%.3f..%.3f]  peak %7ld KiB\n", progs[i], median(ms[i]),
+                    median(ratio), ratio[ratio.size() / 4], ratio[(3 * ratio.size()) / 4], rss[i]);
     }
     return 0;
 }

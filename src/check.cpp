@@ -9,7 +9,7 @@
 
 #include "grow.h"
 #include "puzzle.h"
-#include "replay.h"
+#include "replay/plan.h"
 #include "score.h"
 #include "version.h"
 
@@ -145,9 +145,8 @@ bool loadanswer(numin &f, outcome &o) {
         o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
-    std::memcpy(start, p, bytes);
+    std::memcpy(start, arrangement(), bytes);
     outcome j = judge(f);
-    writeback();
     bool ok = j.kind == o_right;
     if (!ok) {
         o = j;
@@ -167,7 +166,7 @@ bool loadanswer(numin &f, outcome &o) {
         ok = false;
         o = settle(o_noanswer);
     }
-    std::memcpy(p, start, bytes);
+    std::memcpy(arrangement(), start, bytes);
     std::free(start);
     return ok;
 }

@@ -8,22 +8,25 @@
 
 #include "numread.h"
 #include "puzzle.h"
-#include "replay.h"
+#include "replay/plan.h"
 
 namespace {
 
-// Loads the given task data and returns the arrangement p[1..n].
-void load(const std::string &task) {
+// Loads the given task data; false, saying so, where it is not valid.
+bool load(const std::string &task) {
     numin f;
     memnums(f, task.data(), task.size());
     outcome o;
-    ASSERT_TRUE(loadpuzzle(f, o)) << task;
+    const bool ok = loadpuzzle(f, o);
     closenums(f);
+    EXPECT_TRUE(ok) << task;
+    return ok;
 }
 
-std::vector<int> arrangement() {
-    writeback();
-    return std::vector<int>(p + 1, p + 1 + n);
+// The arrangement as it stands, slots 1..n.
+std::vector<int> slotsnow() {
+    const int *slots = arrangement();
+    return std::vector<int>(slots + 1, slots + 1 + n);
 }
 
 TEST(RotateCycle, OneStepOnEachKindOfCycle) {
@@ -42,23 +45,23 @@ TEST(RotateCycle, OneStepOnEachKindOfCycle) {
         {"4 1 1 2 2", {1, 2, 3, 4}},
     };
     for (const auto &c : cases) {
-        load(std::string("4 1\n1 2 3 4\n") + c.cycle + "\n");
+        ASSERT_TRUE(load(std::string("4 1\n1 2 3 4\n") + c.cycle + "\n"));
         rotatecycle(1);
-        EXPECT_EQ(arrangement(), c.after) << "cycle (length, slots): " << c.cycle;
+        EXPECT_EQ(slotsnow(), c.after) << "cycle (length, slots): " << c.cycle;
     }
 }
 
 TEST(RotateCycle, ExamplePuzzle) {
-    load("3 2\n2 3 1\n3 1 2 3\n2 1 2\n");
-    EXPECT_EQ(arrangement(), (std::vector<int>{3, 1, 2}));
+    ASSERT_TRUE(load("3 2\n2 3 1\n3 1 2 3\n2 1 2\n"));
+    EXPECT_EQ(slotsnow(), (std::vector<int>{3, 1, 2}));
     rotatecycle(1);
-    EXPECT_EQ(arrangement(), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(slotsnow(), (std::vector<int>{2, 3, 1}));
     rotatecycle(1);
-    EXPECT_EQ(arrangement(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(slotsnow(), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(inorder());
-    load("3 2\n2 3 1\n3 1 2 3\n2 1 2\n");
+    ASSERT_TRUE(load("3 2\n2 3 1\n3 1 2 3\n2 1 2\n"));
     rotatecycle(2);
-    EXPECT_EQ(arrangement(), (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(slotsnow(), (std::vector<int>{1, 3, 2}));
     EXPECT_FALSE(inorder());
 }
 
@@ -74,15 +77,17 @@ std::string withcycles(int n, const std::vector<std::string> &cycles) {
 
 // Replays the steps in pieces of 1 to 64, as the judging loop replays its
 // batches, so that runs of one cycle cross from one piece to the next.
-void replayinpieces(const std::vector<int> &steps, std::mt19937 &rng) {
+// False where a piece could not be replayed.
+bool replayinpieces(const std::vector<int> &steps, std::mt19937 &rng) {
     std::uniform_int_distribution<size_t> chunk(1, 64);
     for (size_t at = 0; at < steps.size();) {
         size_t size = std::min(steps.size() - at, chunk(rng));
         std::vector<int> batch(steps.begin() + at, steps.begin() + at + size);
         batch.resize(size + replaypad);  // replay writes past the steps
-        replay(batch.data(), static_cast<int>(size));
+        if (!replay(batch.data(), static_cast<int>(size))) return false;
         at += size;
     }
+    return true;
 }
 
 TEST(Replay, MatchesStepByStep) {
@@ -125,7 +130,7 @@ TEST(Replay, MatchesStepByStep) {
     };
     std::mt19937 rng(5);
     for (const auto &t : tasks) {
-        load(t.task);
+        ASSERT_TRUE(load(t.task));
         std::uniform_int_distribution<int> cycle(1, m), runlen(1, 19);
         for (int round = 0; round < 200; ++round) {
             std::vector<int> steps;
@@ -133,12 +138,12 @@ TEST(Replay, MatchesStepByStep) {
                 int j = cycle(rng), r = runlen(rng);
                 steps.insert(steps.end(), static_cast<size_t>(r), j);
             }
-            load(t.task);
+            ASSERT_TRUE(load(t.task));
             for (int j : steps) rotatecycle(j);
-            std::vector<int> expected = arrangement();
-            load(t.task);
-            replayinpieces(steps, rng);
-            ASSERT_EQ(arrangement(), expected) << t.what << ", round " << round;
+            std::vector<int> expected = slotsnow();
+            ASSERT_TRUE(load(t.task));
+            ASSERT_TRUE(replayinpieces(steps, rng));
+            ASSERT_EQ(slotsnow(), expected) << t.what << ", round " << round;
         }
     }
 }
@@ -300,7 +305,7 @@ TEST(Replay, EveryPathMatchesStepByStep) {
     for (const replaycase &c : ringcases(rng)) cases.push_back(c);
 
     for (const replaycase &c : cases) {
-        load(taskof(c));
+        ASSERT_TRUE(load(taskof(c)));
         // A shuffled arrangement, kept to start every round from.
         std::vector<int> start(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) start[static_cast<size_t>(k)] = k + 1;
@@ -309,22 +314,22 @@ TEST(Replay, EveryPathMatchesStepByStep) {
         for (int round = 0; round < 8; ++round) {
             std::vector<int> steps;
             while (steps.size() < 300) steps.insert(steps.end(), static_cast<size_t>(runlen(rng)), cycle(rng));
-            std::copy(start.begin(), start.end(), p + 1);
+            std::copy(start.begin(), start.end(), arrangement() + 1);
             for (int j : steps) rotatecycle(j);
-            std::vector<int> expected = arrangement();
-            std::copy(start.begin(), start.end(), p + 1);
-            replayinpieces(steps, rng);
-            ASSERT_TRUE(arrangement() == expected) << c.what << ", round " << round;
+            std::vector<int> expected = slotsnow();
+            std::copy(start.begin(), start.end(), arrangement() + 1);
+            ASSERT_TRUE(replayinpieces(steps, rng));
+            ASSERT_TRUE(slotsnow() == expected) << c.what << ", round " << round;
         }
     }
 }
 
 TEST(OrderTest, EmptyAndSorted) {
-    load("0 0\n");
+    ASSERT_TRUE(load("0 0\n"));
     EXPECT_TRUE(inorder());
-    load("5 0\n1 2 3 4 5\n");
+    ASSERT_TRUE(load("5 0\n1 2 3 4 5\n"));
     EXPECT_TRUE(inorder());
-    load("5 0\n1 2 3 5 4\n");
+    ASSERT_TRUE(load("5 0\n1 2 3 5 4\n"));
     EXPECT_FALSE(inorder());
 }
 

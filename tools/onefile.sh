@@ -16,10 +16,11 @@ case ${1:-} in
   *) sed -n '3,4p' "$0" >&2; exit 2 ;;
 esac
 # Every program is the shared core and its own main file.
-files="numread.cpp verdict.cpp puzzle.cpp replay.cpp score.cpp check.cpp $main"
+files="numread.cpp verdict.cpp taskdata.cpp replay/runs.cpp replay/rings.cpp replay/padded.cpp replay/rows.cpp
+  replay/plan.cpp puzzle.cpp score.cpp check.cpp $main"
 version=$(sed -n 's/^#define CYCLECHECK_VERSION "\(.*\)"/\1/p' "$src/version.h")
 # The sources' own hash names the version exactly, and changes only with them.
-sources=$(cd "$src" && cat $files *.h | sha256sum | cut -c1-12)
+sources=$(cd "$src" && cat $files *.h replay/*.h | sha256sum | cut -c1-12)
 
 echo "// $1: cyclecheck $version (sources $sources) as one source file, written by tools/onefile.sh; change src/, not this file."
 cd "$src"

@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources 4c17e526ac74) as one source file, written by tools/onefile.sh; change src/, not this file.
+// validate-task: cyclecheck 1.1 (sources c7bf78561b67) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1142,7 +1142,7 @@ const struct {
     {"rows", "the cycle rows"}, {"places", "the cycle rows' places"}, {"slots", "the slots"},
     {"spares", "the slots"}, {"written", "the list's marks"}, {"repeats", "the list's repeat check"},
     {"start", "the jury answer's copy of the slots"}, {"uses", "the rings"}, {"ringat", "the rings"},
-    {"rings", "the rings"}, {"shared", "the rings"}, {"held", "the rings"}, {"distinct", "the runs of one cycle"},
+    {"rings", "the rings"}, {"shared", "the rings"}, {"chosen", "the rings"}, {"held", "the rings"}, {"distinct", "the runs of one cycle"},
     {"seen", "the runs of one cycle"}, {"marks", "the slots' marks"}, {"kept", "the slots kept"},
 };
 
@@ -1324,62 +1324,20 @@ outcome taskbroken(taskfault fault, int a, int b, int c) {
     o.c = c;
     return o;
 }
-// ---- src/puzzle.cpp
-// Loading and checking the task data, one step along a cycle, and the order test.
-// ---- src/puzzle.h
-// The puzzle state: the arrangement, the cycle table, their loading, one step and the order test.
-
-#include <cstddef>
+// ---- src/taskdata.cpp
+// Loading and checking the task data into the puzzle's tables.
+// ---- src/taskdata.h
+// Loading and checking the task data into the puzzle's tables (tables.h).
 
 
-extern int n;  // number of slots
-extern int m;  // number of cycles
+// Reads the task data from an opened stream into n, m, p, cyc and rv,
+// replacing any loaded before. False, with o set and no tables, when it
+// breaks the data model (a permutation of 1..n, cycle lengths of at least
+// 1, slot numbers inside 1..n), cannot be read or does not fit in memory.
+bool loadtask(numin &f, outcome &o);
 
-// The arrangement, slots 1..n; entry 0 takes no part. The replay may move
-// it to make room for spare entries past n, and holds some slots' contents
-// elsewhere until writeback() (replay.h).
-extern int *p;
-
-// All cycle rows end to end. Row j starts at cyc + rv[j] and holds
-// L, c1 .. cL, c1: the length, the slots in file order and a closing copy of
-// c1, so that the slot after cL is found without a wrap test.
-extern int *cyc;
-extern size_t *rv;
-
-// Loads the task data file. False, with o set, when it cannot be opened or
-// breaks the data model: a permutation of 1..n, cycle lengths of at least 1,
-// slot numbers inside 1..n.
-bool readin(const char *path, outcome &o);
-
-// The same from a stream that is already open; replaces any puzzle loaded
-// before. A read that fails on the way counts as a file that cannot be read.
-bool loadpuzzle(numin &f, outcome &o);
-
-// One step along cycle j (1 <= j <= m): the content of slot c(k) moves to
-// slot c(k+1) and that of cL to c1.
-void rotatecycle(int j);
-
-// The same along the row c, as the replay takes it: the order of copies
-// that defines a step. Copies run backwards from the closing entry, so that
-// each slot is read before it is overwritten; with repeated slots the
-// result is exactly what this order of copies gives.
-inline void rotaterow(const int *c) {
-    const int len = c[0];
-    const int saved = p[c[1]];
-    for (int t = len; t >= 2; --t) p[c[t + 1]] = p[c[t]];
-    p[c[2]] = saved;
-}
-
-// Makes room in p for count spare entries past n, set to 0, which no step
-// of the puzzle's own touches. False, p as it was, when memory runs out.
-bool makespares(int count);
-
-// True when slot k holds k for every k in 1..n.
-bool inorder();
-
-// How many slots do not hold their own number; the first most of them,
-// in slot order, go to slot[] with what each holds in holds[].
-int misplaced(int *slot, int *holds, int most);
+// Gives the tables back.
+void droptask();
 
 #include <algorithm>
 #include <cstdlib>
@@ -1512,25 +1470,43 @@ void drop(T *&t, size_t &cap) {
     t = nullptr;
     cap = 0;
 }
-// ---- src/replay.h
-// Replaying batches of steps on the loaded puzzle, each cycle by the way that costs it least.
+// ---- src/tables.h
+// The puzzle's tables as the loader fills them and the replay turns them: the slots, the cycle rows, and the order of copies that is one step.
 
-// Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
-// replaypad entries from steps[count] on must exist: they are overwritten.
-// False, with the steps not all applied, where a table the replay needs
-// cannot be had (lastfault says which): the way left would cost many
-// times as much.
-inline constexpr int replaypad = 25;
-bool replay(int *steps, int count);
+#include <cstddef>
 
-// The replay may hold the contents of some slots outside p, turning long
-// cycles as rings; this puts them back. p is exact from then until the next
-// replay, and may be read or written directly.
-void writeback();
+extern int n;  // number of slots
+extern int m;  // number of cycles
 
-// Drops the plan and every table made for replaying, before another puzzle
-// is loaded.
-void forgetreplay();
+// The arrangement, slots 1..n; entry 0 takes no part. The replay may move
+// it to make room for spare entries past n, and holds some slots' contents
+// elsewhere while it turns: outside the replay, p is reached through
+// arrangement() (puzzle.h), which puts them back first.
+extern int *p;
+
+// All cycle rows end to end. Row j starts at cyc + rv[j] and holds
+// L, c1 .. cL, c1: the length, the slots in file order and a closing copy of
+// c1, so that the slot after cL is found without a wrap test.
+extern int *cyc;
+extern size_t *rv;
+
+inline const int *rowof(int j) { return cyc + rv[j]; }
+inline int length(int j) { return cyc[rv[j]]; }
+
+// One step along the row c, as every way of replaying takes it: the order
+// of copies that defines a step. Copies run backwards from the closing
+// entry, so that each slot is read before it is overwritten; with repeated
+// slots the result is exactly what this order of copies gives.
+inline void rotaterow(const int *c) {
+    const int len = c[0];
+    const int saved = p[c[1]];
+    for (int t = len; t >= 2; --t) p[c[t + 1]] = p[c[t]];
+    p[c[2]] = saved;
+}
+
+// Makes room in p for count spare entries past n, set to 0, which no step
+// of the puzzle's own touches. False, p as it was, when memory runs out.
+bool makespares(int count);
 
 int n = 0;
 int m = 0;
@@ -1709,19 +1685,18 @@ bool readtask(numin &f, outcome &o) {
     return true;
 }
 
-void release() {
+}  // namespace
+
+void droptask() {
     drop(p, pcap);
     drop(cyc, cyccap);
     drop(rv, rvcap);
-    forgetreplay();
     cycused = 0;
     n = m = 0;
 }
 
-}  // namespace
-
-bool loadpuzzle(numin &f, outcome &o) {
-    release();
+bool loadtask(numin &f, outcome &o) {
+    droptask();
     bool ok = readtask(f, o);
     // A failed read ends the file early in the reader's eyes: the data may
     // have gone on, so it was not read, whatever the loader made of it.
@@ -1729,18 +1704,7 @@ bool loadpuzzle(numin &f, outcome &o) {
         o = settle(o_notask);
         ok = false;
     }
-    if (!ok) release();  // nothing may be judged against a half-loaded puzzle
-    return ok;
-}
-
-bool readin(const char *path, outcome &o) {
-    numin f;
-    if (!opennums(f, path)) {
-        o = settle(o_notask);
-        return false;
-    }
-    bool ok = loadpuzzle(f, o);
-    closenums(f);
+    if (!ok) droptask();  // nothing may be judged against a half-loaded puzzle
     return ok;
 }
 
@@ -1751,53 +1715,199 @@ bool makespares(int count) {
     return true;
 }
 
-void rotatecycle(int j) {
-    writeback();
-    rotaterow(cyc + rv[j]);
+// ---- src/replay/runs.cpp
+// Runs of steps on one cycle: which cycles name each slot once, and a row turned by a run at once.
+// ---- src/replay/runs.h
+// Runs of steps on one cycle, taken whole by every way: finding a run, whether its cycle names each slot once, and a row turned by a run at once.
+
+// The number of steps from steps[i] on that name the same cycle, when
+// steps[i + 1] is already known to be one of them. Step 0, past the last,
+// ends every run.
+inline int runat(const int *steps, int i) {
+    int r = 2;
+    while (steps[i + r] == steps[i]) ++r;
+    return r;
 }
 
-bool inorder() {
-    writeback();
-    for (int k = 1; k <= n; ++k)
-        if (p[k] != k) return false;
-    return true;
-}
+// Steps taken whole in runs so far, for the plan's account.
+extern long long runsteps;
 
-int misplaced(int *slot, int *holds, int most) {
-    writeback();
-    int count = 0;
-    for (int k = 1; k <= n; ++k) {
-        if (p[k] == k) continue;
-        if (count < most) {
-            slot[count] = k;
-            holds[count] = p[k];
-        }
-        ++count;
-    }
-    return count;
-}
-// ---- src/replay.cpp
-// The ways of replaying steps (rings, padded rows, rows as read, runs) and the choice among them, made per puzzle and per cycle.
+// Whether cycle j names each of its slots once, so that a run on it is a
+// rotation; found the first time a run asks, and kept. False, with
+// starved set (way.h), where the tables for finding it cannot be had.
+bool isdistinct(int j);
 
-#include <algorithm>
-#include <array>
-#include <climits>
+// Whether cycle j names each of its slots once, found with the top bit of
+// marks as the mark of a slot it named already, cleared again after: the
+// other bits, such as the planner's counts, stay as they were.
+bool norepeat(int j, unsigned char *marks);
+
+// r steps at once along a row of distinct slots, 0 < r < L: the content of
+// c(k) moves to c(k+r).
+void turnrow(const int *c, int r);
+
+void dropruns();
+
 #include <cstdlib>
-#include <utility>
+
+// ---- src/replay/way.h
+// What the ways of replaying share: the form of a way, how far ahead into the steps each looks, and fetching ahead.
+
 #if defined(_MSC_VER) && defined(_M_X64)
 #include <xmmintrin.h>
 #endif
 
+// ---- src/replay/plan.h
+// The replay of steps on the puzzle: the plan, which way each cycle turns and why, made before the first step, and the calls the judging makes.
+
+#include <cstddef>
+
+// The plan's thresholds, each named once: what a way costs decides where
+// it is taken (bench/README.md has the measurements behind them).
+inline constexpr int widest = 32;                 // the longest cycle a padded row holds; every ring is longer
+inline constexpr int ringshare = 3;               // a ring pays where at most 1 in ringshare of its slots is shared
+inline constexpr int unevenness = 2;              // padded rows pay where the mean length is at least 1 / unevenness of the longest
+inline constexpr size_t paddedbudget = 512 << 10;  // bytes, at most, for the padded rows
+
+// Why the cycles that are no rings do not turn along padded rows.
+enum rowreason {
+    r_padded,   // they do
+    r_none,     // every cycle is a ring, or there is none
+    r_toolong,  // the longest is longer than widest
+    r_uneven,   // most are far shorter than the longest, whose length every padded step costs
+    r_budget,   // the padded rows would pass paddedbudget
+    r_noroom,   // there is no room for them: no slot numbers past n, or no memory
+};
+
+// Which way each cycle turns: the rings (ringat, rings.h), and every other
+// cycle along padded rows of one width or else along its row as read; and
+// what the steps so far took.
+struct plan {
+    bool made;
+    int rings;       // cycles turned as rings
+    int padded;      // cycles along padded rows
+    int width;       // the padded rows' width
+    int rows;        // cycles along their rows as read
+    int longest;     // the longest cycle that is no ring
+    rowreason why;   // why those are not padded
+    long long steps;     // steps replayed
+    long long runsteps;  // of them, steps taken whole in runs of one cycle
+};
+
+// Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
+// replaypad entries from steps[count] on must exist: they are overwritten.
+// The plan is made at the first call. False, with the steps not all
+// applied, where a table the plan needs cannot be had (lastfault says
+// which): the way left would cost many times as much.
+inline constexpr int replaypad = 25;
+bool replay(int *steps, int count);
+
+// The replay may hold the contents of some slots outside p; this puts them
+// back. Called through arrangement() (puzzle.h) alone.
+void writeback();
+
+// Drops the plan and every table made for replaying, before another puzzle
+// is loaded.
+void forgetreplay();
+
+// The plan as it stands, made false before the first replay.
+plan replayplan();
+
+// A way of replaying: the steps, padded as replay() pads them.
+using replayway = void (*)(const int *steps, int count);
+
+// How far ahead of the step at hand the ways look into the steps; each
+// reads into the padding past the last step, which must be there.
+inline constexpr int rowsahead = 24;    // the rows as read fetch a row's place in rv so far ahead,
+inline constexpr int rowahead = 16;     // and the row itself so far
+inline constexpr int paddedahead = 8;   // the padded rows fetch a row so far ahead
+static_assert(rowsahead < replaypad && rowahead < replaypad && paddedahead < replaypad,
+              "a look-ahead reads past the padding");
+static_assert(rowahead < rowsahead, "a row is fetched after its place in rv");
+
+// Set where a table the plan needs could not be had; the replay then stops.
+extern bool starved;
+
+// Asks for the cache line at a to be fetched while other work goes on.
+inline void fetchahead(const void *a) {
+#if defined(_MSC_VER) && defined(_M_X64)
+    _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
+#elif !defined(_MSC_VER)
+    __builtin_prefetch(a);
+#else
+    (void)a;
+#endif
+}
+
+long long runsteps = 0;
 
 namespace {
 
-// The plan, settled before the first step: which way each cycle turns.
-bool planned = false;
-void (*replaywith)(const int *steps, int count) = nullptr;
+// distinct[j] says whether cycle j names each slot once, once a run has
+// asked; seen is a byte a slot, all 0 between uses, for norepeat's marks.
+enum : unsigned char { unknown, once, repeats };
+unsigned char *distinct = nullptr;
+unsigned char *seen = nullptr;
 
-// A table the plan needs could not be had: the way it would take instead
-// may cost many times as much, so the replay says so rather than go on.
-bool starved = false;
+void reverse(const int *c, int i, int j) {
+    int *const slots = p;
+    for (; i < j; ++i, --j) {
+        const int t = slots[c[i]];
+        slots[c[i]] = slots[c[j]];
+        slots[c[j]] = t;
+    }
+}
+
+}  // namespace
+
+bool norepeat(int j, unsigned char *marks) {
+    const unsigned char here = 0x80;
+    const int *c = rowof(j);
+    bool none = true;
+    for (int k = 1; k <= c[0]; ++k) {
+        none = none && !(marks[c[k]] & here);
+        marks[c[k]] |= here;
+    }
+    for (int k = 1; k <= c[0]; ++k) marks[c[k]] &= static_cast<unsigned char>(~here);
+    return none;
+}
+
+bool isdistinct(int j) {
+    if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
+    if (seen == nullptr) seen = static_cast<unsigned char *>(newtable("seen", static_cast<size_t>(n) + 1, 1, true));
+    // Without room to check, the steps are replayed one by one, which is
+    // always right but may cost a run's length many times over.
+    if (distinct == nullptr || seen == nullptr) {
+        starved = true;
+        return false;
+    }
+    if (distinct[j] == unknown) distinct[j] = norepeat(j, seen) ? once : repeats;
+    return distinct[j] == once;
+}
+
+// Reversing the whole row, then its first r entries and then the rest,
+// moves each content r places on, in about two steps' work.
+void turnrow(const int *c, int r) {
+    const int len = c[0];
+    reverse(c, 1, len);
+    reverse(c, 1, r);
+    reverse(c, r + 1, len);
+}
+
+void dropruns() {
+    std::free(distinct);
+    std::free(seen);
+    distinct = nullptr;
+    seen = nullptr;
+    runsteps = 0;
+}
+// ---- src/replay/rings.cpp
+// Rings: their tables made for the cycles the plan chose, a run turned at once, and their contents taken from p and put back.
+// ---- src/replay/rings.h
+// Rings: a long cycle of distinct slots held in a table of its own and turned by an offset, copying only the slots it shares with other cycles.
+
+#include <cstddef>
+
 
 // A ring holds the contents of a long cycle's slots in a table of its own,
 // turned by an offset: a step adds one to it. The content of slot c(k) is
@@ -1818,217 +1928,33 @@ struct ring {
     int off;     // kept up to date only where no slot is shared
     size_t row;  // its cycle's row, cyc + row
 };
-ring *rings = nullptr;
-int ringcount = 0;
-ring **ringat = nullptr;  // ringat[j]: cycle j's ring, or null for a cycle turned along its row
-sharedslot *shared = nullptr;
-int *ringheld = nullptr;  // every ring's contents, end to end
-size_t heldcap = 0;
-bool loaded = false;      // the rings hold their slots' contents, and p's entries for their own slots are stale
 
-// Padded rows, where the cycles that are not rings are all short.
-void *padded = nullptr;
+// ringat[j]: cycle j's ring, or null for a cycle turned along a row; null
+// where no cycle is a ring.
+extern ring **ringat;
 
-// Whether cycle j names each of its slots once is found out only when a
-// run of steps on it could use that; distinct[j] keeps the answer, and both
-// tables are made the first time one is needed.
-enum : unsigned char { unknown, once, repeats };
-unsigned char *distinct = nullptr;
-unsigned char *seen = nullptr;  // a byte a slot, all 0 between uses, for namesonce's marks
-
-bool planrings(bool &withrings);
-bool planpadded(bool withrings);
-template <bool withrings>
-void replayrows(const int *steps, int count);
-
-inline int length(int j) { return cyc[rv[j]]; }
 inline bool isring(int j) { return ringat != nullptr && ringat[j] != nullptr; }
 
-// Every way replays exactly the steps rotaterow makes; they differ in cost:
-// - a ring costs a step its shared slots and a constant, whatever its
-//   length, where a long cycle of distinct slots has few slots that other
-//   cycles name;
-// - padded rows make every step the same unrolled copies with no branch on
-//   the cycle, where the other cycles are short and about as long as each
-//   other;
-// - the rows as read serve any cycle, at one copy per slot.
-// Runs of one cycle are taken whole on every way. Each step of a run on a
-// cycle that repeats a slot makes rotaterow's copies, in their order.
-// The padded rows may fail for lack of memory: the rows as read cost
-// little more. False where the rings cannot be had.
-bool planreplay() {
-    planned = true;
-    bool withrings = false;
-    if (!planrings(withrings)) return false;
-    if (!planpadded(withrings)) replaywith = withrings ? replayrows<true> : replayrows<false>;
-    return true;
-}
+// Makes a ring of each cycle j with chosen[j] set, where uses[x] > 1 marks
+// the slots they share; count rings, slots ring slots and sharedtotal
+// shared slots in all. False, with no ring, where the tables cannot be had.
+bool makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal);
 
-// Whether cycle j names each of its slots once, found with the top bit of
-// marks as the mark of a slot it named already, cleared again after: the
-// other bits, such as countuses' counts, stay as they were.
-bool namesonce(int j, unsigned char *marks) {
-    const unsigned char here = 0x80;
-    const int *c = cyc + rv[j];
-    bool norepeat = true;
-    for (int k = 1; k <= c[0]; ++k) {
-        norepeat = norepeat && !(marks[c[k]] & here);
-        marks[c[k]] |= here;
-    }
-    for (int k = 1; k <= c[0]; ++k) marks[c[k]] &= static_cast<unsigned char>(~here);
-    return norepeat;
-}
+// Takes the slots' contents from p into the rings, before the first step
+// after p was exact.
+void loadrings();
 
-bool isdistinct(int j) {
-    if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
-    if (seen == nullptr) seen = static_cast<unsigned char *>(newtable("seen", static_cast<size_t>(n) + 1, 1, true));
-    // Without room to check, the steps are replayed one by one, which is
-    // always right but may cost a run's length many times over.
-    if (distinct == nullptr || seen == nullptr) {
-        starved = true;
-        return false;
-    }
-    if (distinct[j] == unknown) distinct[j] = namesonce(j, seen) ? once : repeats;
-    return distinct[j] == once;
-}
+// Whether the rings hold their slots' contents, so that p's entries for
+// their own slots are stale.
+bool ringsloaded();
 
-// The number of steps from steps[i] on that name the same cycle, when
-// steps[i + 1] is already known to be one of them.
-inline int runat(const int *steps, int i) {
-    int r = 2;
-    while (steps[i + r] == steps[i]) ++r;
-    return r;
-}
+// Puts the rings' contents back into p.
+void unloadrings();
 
-// ---- Rings
+void droprings();
 
-const int widest = 32;  // longest cycle given a padded row; no ring is this short
-
-// A ring step costs two copies and a pointer's move for each shared slot, a
-// row step one copy a slot; measured, a ring pays where at most a third of
-// its slots are shared (two cycles of L sharing s, alternated, against the
-// rows as read: L = 200, s = 66: 0.69 of the time; L = 1000, s = 333: 0.72;
-// L = 40, s = 13: 0.77; L = 200, s = 100: 1.11).
-bool ringpays(int len, int sharedcount) { return len > widest && 3LL * sharedcount <= len; }
-
-void droprings() {
-    std::free(rings);
-    std::free(ringat);
-    std::free(shared);
-    drop(ringheld, heldcap);
-    rings = nullptr;
-    ringat = nullptr;
-    shared = nullptr;
-    ringcount = 0;
-    loaded = false;
-}
-
-// Counts, for each slot, how many times the cycles name it, up to 2.
-unsigned char *countuses() {
-    unsigned char *uses = static_cast<unsigned char *>(newtable("uses", static_cast<size_t>(n) + 1, 1, true));
-    if (uses == nullptr) return nullptr;
-    for (int j = 1; j <= m; ++j) {
-        const int *c = cyc + rv[j];
-        for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
-    }
-    return uses;
-}
-
-// The slots of cycle j named more than once, by it or by others.
-int sharedin(int j, const unsigned char *uses) {
-    const int *c = cyc + rv[j];
-    int count = 0;
-    for (int k = 1; k <= c[0]; ++k) count += uses[c[k]] > 1;
-    return count;
-}
-
-// Orders a ring's shared slots, listed by place, so that each comes after
-// the shared slot just before it in the cycle, if there is one: a single
-// step then takes each slot's content into the ring and the new one out
-// before going on to the next, since the content it takes out is either
-// in no other shared slot or already taken in. At most a third of the
-// slots are shared, so some shared slot has none before it.
-void putinturn(sharedslot *s, int count, int len) {
-    for (int i = 0; i < count; ++i) {
-        const int before = i > 0 ? s[i - 1].at : s[count - 1].at - len;
-        if (before != s[i].at - 1) {
-            std::rotate(s, s + i, s + count);
-            return;
-        }
-    }
-}
-
-// Chooses the rings and makes their tables; withrings says whether any
-// cycle turns as one. False, with no ring, where the tables cannot be made.
-bool planrings(bool &withrings) {
-    int longest = 0;
-    for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
-    if (!ringpays(longest, 0)) return true;
-    unsigned char *uses = countuses();
-    if (uses == nullptr) return false;
-    // A ring for each long cycle of distinct slots that pays as one; a cycle
-    // that repeats a slot is no rotation. A slot it repeats counts as shared,
-    // so only a cycle that could pay is looked at for repeats.
-    // Until the rings are made, a chosen cycle's entry points at a stand-in.
-    static ring chosen;
-    size_t slots = 0, sharedtotal = 0;
-    ringat = static_cast<ring **>(newtable("ringat", static_cast<size_t>(m) + 1, sizeof(ring *), true));
-    for (int j = 1; ringat != nullptr && j <= m; ++j) {
-        if (!ringpays(length(j), 0)) continue;
-        int count = sharedin(j, uses);
-        if (!ringpays(length(j), count) || !namesonce(j, uses)) continue;
-        ringat[j] = &chosen;
-        ++ringcount;
-        slots += static_cast<size_t>(length(j));
-        sharedtotal += static_cast<size_t>(count);
-    }
-    if (ringat == nullptr || ringcount == 0) {
-        const bool had = ringat != nullptr;
-        std::free(uses);
-        droprings();
-        return had;
-    }
-    rings = static_cast<ring *>(newtable("rings", static_cast<size_t>(ringcount) + 1, sizeof(ring), false));
-    shared = static_cast<sharedslot *>(newtable("shared", sharedtotal + 1, sizeof(sharedslot), false));
-    if (rings == nullptr || shared == nullptr || !resize("held", ringheld, heldcap, slots + 1)) {
-        std::free(uses);
-        droprings();
-        return false;
-    }
-    int *held = ringheld;
-    sharedslot *s = shared;
-    ring *next = rings;
-    for (int j = 1; j <= m; ++j) {
-        if (!isring(j)) continue;
-        const int *c = cyc + rv[j];
-        ring &g = *next++;
-        ringat[j] = &g;
-        g = {held, held + c[0] - 1, s, s, c[0], 0, rv[j]};
-        for (int k = 1; k <= c[0]; ++k)
-            if (uses[c[k]] > 1) *g.to++ = {held + k - 1, c[k], k - 1};
-        putinturn(g.from, static_cast<int>(g.to - g.from), g.len);
-        held += g.len;
-        s = g.to;
-    }
-    std::free(uses);
-    withrings = true;
-    return true;
-}
-
-// The ring's shared slots, as p holds them now, into the ring.
-inline void takeshared(const ring &g) {
-    int *const slots = p;
-    for (const sharedslot *s = g.from; s != g.to; ++s) *s->in = slots[s->slot];
-}
-
-// The ring's offset: kept where no slot is shared, else found from the
-// first shared slot's place.
-int offset(const ring &g) {
-    if (g.from == g.to) return g.off;
-    const sharedslot &s = *g.from;
-    const int off = s.at - static_cast<int>(s.in - g.held);
-    return off < 0 ? off + g.len : off;
-}
+// r steps along a ring, r > 1.
+void turnring(ring &g, int r);
 
 // A shared slot's part of one step: its content into the ring, the
 // entry before that out.
@@ -2040,9 +1966,9 @@ inline void stepslot(sharedslot &s, int *held, int *last, int *slots) {
     slots[s.slot] = *in;
 }
 
-// One step along a ring. Its shared slots are in turn (putinturn), so
-// each takes its part in one go. Two at a time: rings that cross share
-// few slots, and the loop's own work is then much of a step's.
+// One step along a ring. Its shared slots are in turn (makerings orders
+// them), so each takes its part in one go. Two at a time: rings that
+// cross share few slots, and the loop's own work is then much of a step's.
 inline void stepring(ring &g) {
     sharedslot *s = g.from, *const end = g.to;
     if (s == end) {
@@ -2057,8 +1983,103 @@ inline void stepring(ring &g) {
     if (s != end) stepslot(*s, held, last, slots);
 }
 
-// r steps along a ring, r > 1: all its shared slots go in before any
-// comes out, since the one before a slot by r places may be any of them.
+// The steps from steps[i] on along rings, steps[i] naming one: a run of
+// steps on it at once, or else every single step along rings up to the
+// first of a run or of a cycle that is not a ring. Returns the index of the
+// step after them. Inline, for the ways that call it keep it in their loops.
+inline int ringsteps(const int *steps, int i) {
+    ring *g = ringat[steps[i]];
+    if (steps[i + 1] == steps[i]) {
+        const int r = runat(steps, i);
+        turnring(*g, r);
+        runsteps += r;
+        return i + r;
+    }
+    // Step 0, after the last, names no ring.
+    do {
+        stepring(*g);
+        g = ringat[steps[++i]];
+    } while (g != nullptr && steps[i + 1] != steps[i]);
+    return i;
+}
+
+#include <algorithm>
+#include <cstdlib>
+
+
+ring **ringat = nullptr;
+
+namespace {
+
+ring *rings = nullptr;
+int ringcount = 0;
+sharedslot *shared = nullptr;
+int *ringheld = nullptr;  // every ring's contents, end to end
+size_t heldcap = 0;
+bool loaded = false;
+
+// Orders a ring's shared slots, listed by place, so that each comes after
+// the shared slot just before it in the cycle, if there is one: a single
+// step then takes each slot's content into the ring and the new one out
+// before going on to the next, since the content it takes out is either
+// in no other shared slot or already taken in. A ring shares too few slots
+// to share them all, so some shared slot has none before it.
+void inturn(sharedslot *s, int count, int len) {
+    for (int i = 0; i < count; ++i) {
+        const int before = i > 0 ? s[i - 1].at : s[count - 1].at - len;
+        if (before != s[i].at - 1) {
+            std::rotate(s, s + i, s + count);
+            return;
+        }
+    }
+}
+
+// The ring's shared slots, as p holds them now, into the ring.
+void takeshared(const ring &g) {
+    int *const slots = p;
+    for (const sharedslot *s = g.from; s != g.to; ++s) *s->in = slots[s->slot];
+}
+
+// The ring's offset: kept where no slot is shared, else found from the
+// first shared slot's place.
+int offset(const ring &g) {
+    if (g.from == g.to) return g.off;
+    const sharedslot &s = *g.from;
+    const int off = s.at - static_cast<int>(s.in - g.held);
+    return off < 0 ? off + g.len : off;
+}
+
+}  // namespace
+
+bool makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal) {
+    ringat = static_cast<ring **>(newtable("ringat", static_cast<size_t>(m) + 1, sizeof(ring *), true));
+    rings = static_cast<ring *>(newtable("rings", static_cast<size_t>(count) + 1, sizeof(ring), false));
+    shared = static_cast<sharedslot *>(newtable("shared", sharedtotal + 1, sizeof(sharedslot), false));
+    if (ringat == nullptr || rings == nullptr || shared == nullptr || !resize("held", ringheld, heldcap, slots + 1)) {
+        droprings();
+        return false;
+    }
+    ringcount = count;
+    int *held = ringheld;
+    sharedslot *s = shared;
+    ring *next = rings;
+    for (int j = 1; j <= m; ++j) {
+        if (!chosen[j]) continue;
+        const int *c = rowof(j);
+        ring &g = *next++;
+        ringat[j] = &g;
+        g = {held, held + c[0] - 1, s, s, c[0], 0, rv[j]};
+        for (int k = 1; k <= c[0]; ++k)
+            if (uses[c[k]] > 1) *g.to++ = {held + k - 1, c[k], k - 1};
+        inturn(g.from, static_cast<int>(g.to - g.from), g.len);
+        held += g.len;
+        s = g.to;
+    }
+    return true;
+}
+
+// All its shared slots go in before any comes out, since the one before a
+// slot by r places may be any of them.
 void turnring(ring &g, int r) {
     const int len = g.len;
     r %= len;
@@ -2077,25 +2098,6 @@ void turnring(ring &g, int r) {
     }
 }
 
-// The steps from steps[i] on along rings, steps[i] naming one: a run of
-// steps on it at once, or else every single step along rings up to the
-// first of a run or of a cycle that is not a ring. Returns the index of the
-// step after them.
-inline int ringsteps(const int *steps, int i) {
-    ring *g = ringat[steps[i]];
-    if (steps[i + 1] == steps[i]) {
-        const int r = runat(steps, i);
-        turnring(*g, r);
-        return i + r;
-    }
-    // Step 0, after the last, names no ring.
-    do {
-        stepring(*g);
-        g = ringat[steps[++i]];
-    } while (g != nullptr && steps[i + 1] != steps[i]);
-    return i;
-}
-
 void loadrings() {
     for (ring *g = rings; g != rings + ringcount; ++g) {
         const int *c = cyc + g->row;
@@ -2103,12 +2105,12 @@ void loadrings() {
         g->off = 0;
         for (sharedslot *s = g->from; s != g->to; ++s) s->in = g->held + s->at;
     }
-    loaded = true;
+    loaded = ringcount > 0;
 }
 
-}  // namespace
+bool ringsloaded() { return loaded; }
 
-void writeback() {
+void unloadrings() {
     if (!loaded) return;
     for (ring *g = rings; g != rings + ringcount; ++g) {
         const int *c = cyc + g->row;
@@ -2122,98 +2124,61 @@ void writeback() {
     loaded = false;
 }
 
+void droprings() {
+    std::free(rings);
+    std::free(ringat);
+    std::free(shared);
+    drop(ringheld, heldcap);
+    rings = nullptr;
+    ringat = nullptr;
+    shared = nullptr;
+    ringcount = 0;
+    loaded = false;
+}
+// ---- src/replay/padded.cpp
+// Padded rows: each step the same number of copies along a row padded to the longest cycle's length, runs turned at once, rings taken in turn.
+// ---- src/replay/padded.h
+// Padded rows: every cycle that is no ring padded to one width, so that each step makes the same unrolled copies with no branch on the cycle.
+
+#include <cstddef>
+
+
+// The bytes padded rows of width w take.
+size_t paddedbytes(int w);
+
+// Makes padded rows of width w, 1 <= w <= widest, for the cycles that are
+// no rings, and returns the way to replay with them; nullptr where they
+// cannot be had (no slot numbers left past n for their spare slots, or no
+// memory), the rows as read then being little slower.
+replayway makepadded(int w, bool withrings);
+
+void droppadded();
+
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+
 namespace {
 
-// ---- Along the rows as read
+void *padded = nullptr;
 
-// Asks for the cache line at a to be fetched while other work goes on.
-inline void fetchahead(const void *a) {
-#if defined(_MSC_VER) && defined(_M_X64)
-    _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
-#elif !defined(_MSC_VER)
-    __builtin_prefetch(a);
-#else
-    (void)a;
-#endif
-}
-
-void reverse(const int *c, int i, int j) {
-    for (; i < j; ++i, --j) {
-        int t = p[c[i]];
-        p[c[i]] = p[c[j]];
-        p[c[j]] = t;
-    }
-}
-
-// r steps at once along a row of distinct slots, 0 < r < L: the content of
-// c(k) moves to c(k+r). Reversing the whole row, then its first r entries
-// and then the rest does that in about two steps' work.
-void rotaterowby(const int *c, int r) {
-    const int len = c[0];
-    reverse(c, 1, len);
-    reverse(c, 1, r);
-    reverse(c, r + 1, len);
-}
-
-// Steps along the rows as read. The next row is found before this one is
-// rotated: the rotation's loop ends after a number of copies the branch
-// predictor cannot know, and the next step then starts with its row already
-// at hand. Rows further ahead are fetched into the cache while earlier steps run.
-template <bool withrings>
-void replayrows(const int *steps, int count) {
-    const int *next = cyc + rv[steps[0]];
-    for (int i = 0; i < count;) {
-        const int j = steps[i];
-        const int *c = next;
-        if (withrings && ringat[j] != nullptr) {
-            i = ringsteps(steps, i);
-            next = cyc + rv[steps[i]];
-            continue;
-        }
-        if (steps[i + 1] != j) {
-            next = cyc + rv[steps[i + 1]];
-            // Two levels ahead: a row's place in rv is fetched before the
-            // row itself, and each misses the cache in a large puzzle.
-            fetchahead(rv + steps[i + 24]);
-            fetchahead(cyc + rv[steps[i + 16]]);
-            rotaterow(c);
-            ++i;
-            continue;
-        }
-        // A run of r steps on one cycle of distinct slots is a single
-        // rotation by r mod L. A cycle that repeats a slot is no rotation, so
-        // its steps are replayed copy by copy.
-        int r = runat(steps, i);
-        i += r;
-        next = cyc + rv[steps[i]];
-        if (isdistinct(j)) {
-            r %= c[0];
-            if (r > 2) {
-                rotaterowby(c, r);
-                continue;
-            }
-        }
-        while (r-- > 0) rotaterow(c);
-    }
-}
-
-// ---- Padded rows
-
-// Where every cycle that is not a ring is short, each step instead makes
-// the same number of copies, w - 1 and a closing one, along a row padded to
-// the longest such cycle's length w, and no branch depends on which cycle a
-// step names. A padded row holds c1 .. cL, c1, then slots past n, one per
-// entry up to t[w], and L in its last entry. The padding's copies run first,
-// read c1 before any copy changes it, and write only to those spare slots,
-// so the real copies are exactly rotaterow's.
-const size_t paddedbudget = 512 * 1024;  // bytes, at most, for the padded rows
+// Each step makes w - 1 copies and a closing one along a row padded to the
+// width w. A padded row holds c1 .. cL, c1, then slots past n, one per
+// entry up to t[w], and L in its last entry. The padding's copies run
+// first, read c1 before any copy changes it, and write only to those spare
+// slots, so the real copies are exactly rotaterow's.
 constexpr int rowstride(int w) { return (w + 5) & ~3; }  // w + 2 entries, rounded up
+
+// Slot numbers take two bytes each where they can, so more rows stay in cache.
+bool narrow(int w) { return static_cast<long long>(n) + rowstride(w) <= 0xFFFF; }
 
 template <typename T>
 void fillpadded(T *rows, int stride) {
     for (int k = 0; k < stride; ++k) rows[k] = 0;  // row 0 is only ever fetched ahead
     for (int j = 1; j <= m; ++j) {
-        const int *c = cyc + rv[j];
+        const int *c = rowof(j);
         T *row = rows + static_cast<size_t>(j) * stride;
         if (isring(j)) {
             for (int k = 0; k < stride; ++k) row[k] = 0;  // never taken: a ring turns instead
@@ -2225,19 +2190,20 @@ void fillpadded(T *rows, int stride) {
     }
 }
 
-// Copies along row t from its end backwards, k = 0 .. w - 2 each moving the
-// content of t[w - 1 - k] to t[w - k], as rotaterow does.
+// One step along row t, from its end backwards: k = 0 .. w - 2 each move
+// the content of t[w - 1 - k] to t[w - k], as rotaterow does.
 template <typename T, int w, size_t... k>
-inline void rotatepadded(const T *t, std::index_sequence<k...>) {
-    const int saved = p[t[0]];
-    ((p[t[w - k]] = p[t[w - 1 - k]]), ...);
-    p[t[1]] = saved;
+inline void steppadded(const T *t, std::index_sequence<k...>) {
+    int *const slots = p;
+    const int saved = slots[t[0]];
+    ((slots[t[w - k]] = slots[t[w - 1 - k]]), ...);
+    slots[t[1]] = saved;
 }
 
 // r steps at once along a padded row of distinct slots, 0 < r < L: every
 // slot is read first, then the content of c(k) is written to c(k+r).
 template <typename T, int w>
-inline void rotatepaddedby(const T *t, int len, int r) {
+inline void turnpadded(const T *t, int len, int r) {
     int held[w];
     for (int k = 0; k < w; ++k) held[k] = p[t[k]];
     int to = r;
@@ -2260,8 +2226,8 @@ void replaywidth(const int *steps, int count) {
             continue;
         }
         if (steps[i + 1] != j) {
-            fetchahead(rows + stride * static_cast<size_t>(steps[i + 8]));
-            rotatepadded<T, w>(t, copies);
+            fetchahead(rows + stride * static_cast<size_t>(steps[i + paddedahead]));
+            steppadded<T, w>(t, copies);
             ++i;
             continue;
         }
@@ -2269,32 +2235,184 @@ void replaywidth(const int *steps, int count) {
         i += r;
         if (isdistinct(j)) {
             const int len = t[stride - 1];
+            runsteps += r;
             r %= len;
             if (r > 1) {
-                rotatepaddedby<T, w>(t, len, r);
+                turnpadded<T, w>(t, len, r);
                 continue;
             }
         }
-        while (r-- > 0) rotatepadded<T, w>(t, copies);
+        while (r-- > 0) steppadded<T, w>(t, copies);
     }
 }
 
 template <typename T, bool withrings, size_t... w>
-constexpr std::array<void (*)(const int *, int), sizeof...(w)> widths(std::index_sequence<w...>) {
+constexpr std::array<replayway, sizeof...(w)> widths(std::index_sequence<w...>) {
     return {&replaywidth<T, static_cast<int>(w) + 1, withrings>...};
 }
 
 template <bool withrings>
-void (*paddedway(bool narrow, int w))(const int *, int) {
+replayway wayof(bool twobytes, int w) {
     static constexpr auto narrowwidths = widths<unsigned short, withrings>(std::make_index_sequence<widest>());
     static constexpr auto widewidths = widths<int, withrings>(std::make_index_sequence<widest>());
-    return narrow ? narrowwidths[w - 1] : widewidths[w - 1];
+    return twobytes ? narrowwidths[w - 1] : widewidths[w - 1];
 }
 
-// Makes padded rows for the cycles that are not rings when they all fit
-// one and the rows fit the budget; slot numbers take two bytes each where
-// they can, so more rows stay in cache.
-bool planpadded(bool withrings) {
+}  // namespace
+
+size_t paddedbytes(int w) { return (static_cast<size_t>(m) + 1) * rowstride(w) * (narrow(w) ? 2 : 4); }
+
+replayway makepadded(int w, bool withrings) {
+    const int stride = rowstride(w);
+    // The spare slots past n must have numbers of their own.
+    if (n > INT_MAX - stride || !makespares(stride)) return nullptr;
+    padded = newtable("padded", paddedbytes(w), 1, false);
+    if (padded == nullptr) return nullptr;
+    const bool twobytes = narrow(w);
+    if (twobytes) fillpadded(static_cast<unsigned short *>(padded), stride);
+    else fillpadded(static_cast<int *>(padded), stride);
+    return withrings ? wayof<true>(twobytes, w) : wayof<false>(twobytes, w);
+}
+
+void droppadded() {
+    std::free(padded);
+    padded = nullptr;
+}
+// ---- src/replay/rows.cpp
+// The rows as read: each step along its cycle's row in the cycle table, the rows ahead fetched into the cache, runs turned at once, rings taken in turn.
+// ---- src/replay/rows.h
+// The rows as read: any cycle, a step one copy a slot along its row in the cycle table.
+
+
+// The way along the rows as read, taking the rings in turn where there are.
+replayway rowsway(bool withrings);
+
+
+namespace {
+
+// The next row is found before this one is rotated: the rotation's loop
+// ends after a number of copies the branch predictor cannot know, and the
+// next step then starts with its row already at hand. Rows further ahead
+// are fetched into the cache while earlier steps run.
+template <bool withrings>
+void replayrows(const int *steps, int count) {
+    const int *next = rowof(steps[0]);
+    for (int i = 0; i < count;) {
+        const int j = steps[i];
+        const int *c = next;
+        if (withrings && ringat[j] != nullptr) {
+            i = ringsteps(steps, i);
+            next = rowof(steps[i]);
+            continue;
+        }
+        if (steps[i + 1] != j) {
+            next = rowof(steps[i + 1]);
+            // Two levels ahead: a row's place in rv is fetched before the
+            // row itself, and each misses the cache in a large puzzle.
+            fetchahead(rv + steps[i + rowsahead]);
+            fetchahead(rowof(steps[i + rowahead]));
+            rotaterow(c);
+            ++i;
+            continue;
+        }
+        // A run of r steps on one cycle of distinct slots is a single
+        // rotation by r mod L. A cycle that repeats a slot is no rotation, so
+        // its steps are replayed copy by copy.
+        int r = runat(steps, i);
+        i += r;
+        next = rowof(steps[i]);
+        if (isdistinct(j)) {
+            runsteps += r;
+            r %= c[0];
+            if (r > 2) {
+                turnrow(c, r);
+                continue;
+            }
+        }
+        while (r-- > 0) rotaterow(c);
+    }
+}
+
+}  // namespace
+
+replayway rowsway(bool withrings) { return withrings ? replayrows<true> : replayrows<false>; }
+// ---- src/replay/plan.cpp
+// The plan, the one place that chooses which way each cycle turns, and the replay that follows it.
+
+#include <algorithm>
+#include <cstdlib>
+
+
+bool starved = false;
+
+namespace {
+
+plan current{};
+replayway way = nullptr;
+
+// Every way replays exactly the steps rotaterow makes; they differ in cost:
+// - a ring costs a step two copies for each slot it shares and a constant,
+//   whatever its length: it pays for a long cycle of distinct slots that
+//   shares few of them;
+// - padded rows make every step the same unrolled copies with no branch on
+//   the cycle, where the other cycles are short and about as long as each
+//   other;
+// - the rows as read serve any cycle, at one copy per slot.
+// Runs of one cycle are taken whole on every way.
+bool ringpays(int len, int sharedcount) { return len > widest && static_cast<long long>(ringshare) * sharedcount <= len; }
+
+// For each slot, how many times the cycles name it, up to 2.
+unsigned char *countuses() {
+    unsigned char *uses = static_cast<unsigned char *>(newtable("uses", static_cast<size_t>(n) + 1, 1, true));
+    if (uses == nullptr) return nullptr;
+    for (int j = 1; j <= m; ++j) {
+        const int *c = rowof(j);
+        for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
+    }
+    return uses;
+}
+
+// The slots of cycle j named more than once, by it or by others.
+int sharedin(int j, const unsigned char *uses) {
+    const int *c = rowof(j);
+    int count = 0;
+    for (int k = 1; k <= c[0]; ++k) count += uses[c[k]] > 1;
+    return count;
+}
+
+// A ring for each long cycle of distinct slots that pays as one; a cycle
+// that repeats a slot is no rotation. A slot it repeats counts as shared,
+// so only a cycle that could pay is looked at for repeats. False where the
+// tables cannot be had.
+bool planrings() {
+    int longest = 0;
+    for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
+    if (!ringpays(longest, 0)) return true;
+    unsigned char *uses = countuses();
+    unsigned char *chosen = static_cast<unsigned char *>(newtable("chosen", static_cast<size_t>(m) + 1, 1, true));
+    bool ok = uses != nullptr && chosen != nullptr;
+    int count = 0;
+    size_t slots = 0, sharedtotal = 0;
+    for (int j = 1; ok && j <= m; ++j) {
+        if (!ringpays(length(j), 0)) continue;
+        const int s = sharedin(j, uses);
+        if (!ringpays(length(j), s) || !norepeat(j, uses)) continue;
+        chosen[j] = 1;
+        ++count;
+        slots += static_cast<size_t>(length(j));
+        sharedtotal += static_cast<size_t>(s);
+    }
+    ok = ok && (count == 0 || makerings(chosen, uses, count, slots, sharedtotal));
+    std::free(uses);
+    std::free(chosen);
+    current.rings = ok ? count : 0;
+    return ok;
+}
+
+// Padded rows of the longest width among the cycles that are no rings,
+// where they are all short and about as long as each other, and the rows
+// fit the budget; else the rows as read.
+rowreason planrows(bool withrings) {
     int w = 0, rowed = 0;
     long long total = 0;
     for (int j = 1; j <= m; ++j) {
@@ -2303,22 +2421,30 @@ bool planpadded(bool withrings) {
         total += length(j);
         ++rowed;
     }
+    current.longest = w;
+    current.rows = rowed;
+    way = rowsway(withrings);
+    if (rowed == 0) return r_none;
+    if (w > widest) return r_toolong;
     // A padded step costs as much as one on the longest cycle. Where most
     // cycles are far shorter, as when one long cycle sits among many of two
     // slots, the rows as read cost less despite their unpredictable loop.
-    if (rowed == 0 || w > widest || 2 * total < static_cast<long long>(w) * rowed) return false;
-    const int stride = rowstride(w);
-    // The spare slots past n must have numbers of their own.
-    if (n > INT_MAX - stride) return false;
-    const bool narrow = n + stride <= 0xFFFF;
-    const size_t bytes = (static_cast<size_t>(m) + 1) * stride * (narrow ? 2 : 4);
-    if (bytes > paddedbudget) return false;
-    if (!makespares(stride)) return false;
-    padded = newtable("padded", bytes, 1, false);
-    if (padded == nullptr) return false;
-    if (narrow) fillpadded(static_cast<unsigned short *>(padded), stride);
-    else fillpadded(static_cast<int *>(padded), stride);
-    replaywith = withrings ? paddedway<true>(narrow, w) : paddedway<false>(narrow, w);
+    if (unevenness * total < static_cast<long long>(w) * rowed) return r_uneven;
+    if (paddedbytes(w) > paddedbudget) return r_budget;
+    replayway paddedway = makepadded(w, withrings);
+    if (paddedway == nullptr) return r_noroom;
+    way = paddedway;
+    current.padded = rowed;
+    current.rows = 0;
+    current.width = w;
+    return r_padded;
+}
+
+bool planreplay() {
+    current = plan{};
+    current.made = true;
+    if (!planrings()) return false;
+    current.why = planrows(current.rings > 0);
     return true;
 }
 
@@ -2328,24 +2454,108 @@ bool replay(int *steps, int count) {
     // Step 0 names no cycle, so it ends every run, and looking ahead past the
     // last step finds row 0.
     for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
-    if (!planned && !planreplay()) starved = true;
+    if (!current.made && !planreplay()) starved = true;
     if (starved) return false;
-    if (ringcount > 0 && !loaded) loadrings();
-    replaywith(steps, count);
+    if (!ringsloaded()) loadrings();
+    way(steps, count);
+    current.steps += count;
     return !starved;
 }
 
+void writeback() { unloadrings(); }
+
 void forgetreplay() {
     droprings();
-    std::free(distinct);
-    std::free(seen);
-    std::free(padded);
-    distinct = nullptr;
-    seen = nullptr;
-    padded = nullptr;
-    replaywith = nullptr;
-    planned = false;
+    droppadded();
+    dropruns();
+    current = plan{};
+    way = nullptr;
     starved = false;
+}
+
+plan replayplan() {
+    plan told = current;
+    told.runsteps = runsteps;
+    return told;
+}
+// ---- src/puzzle.cpp
+// The puzzle as judged: loading it afresh with its replay, and the arrangement read back, the order test and one step among them.
+// ---- src/puzzle.h
+// The puzzle as judged: its tables loaded, steps replayed on them, and the arrangement read back through one call that puts the replay's holdings back first.
+
+
+// Loads the task data file. False, with o set, when it cannot be opened or
+// breaks the data model: a permutation of 1..n, cycle lengths of at least 1,
+// slot numbers inside 1..n.
+bool readin(const char *path, outcome &o);
+
+// The same from a stream that is already open; replaces any puzzle loaded
+// before, and the replay made for it. A read that fails on the way counts
+// as a file that cannot be read.
+bool loadpuzzle(numin &f, outcome &o);
+
+// The arrangement p, exact: the replay may hold some slots' contents
+// elsewhere, and this puts them back. p may then be read or written until
+// the next replay; it is reached so and no other way.
+int *arrangement();
+
+// One step along cycle j (1 <= j <= m): the content of slot c(k) moves to
+// slot c(k+1) and that of cL to c1.
+void rotatecycle(int j);
+
+// True when slot k holds k for every k in 1..n.
+bool inorder();
+
+// How many slots do not hold their own number; the first most of them,
+// in slot order, go to slot[] with what each holds in holds[].
+int misplaced(int *slot, int *holds, int most);
+
+
+bool loadpuzzle(numin &f, outcome &o) {
+    forgetreplay();
+    return loadtask(f, o);
+}
+
+bool readin(const char *path, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = settle(o_notask);
+        return false;
+    }
+    bool ok = loadpuzzle(f, o);
+    closenums(f);
+    return ok;
+}
+
+int *arrangement() {
+    writeback();
+    return p;
+}
+
+void rotatecycle(int j) {
+    arrangement();  // the step turns p itself
+    rotaterow(rowof(j));
+}
+
+bool inorder() {
+    const int *slots = arrangement();
+    for (int k = 1; k <= n; ++k)
+        if (slots[k] != k) return false;
+    return true;
+}
+
+int misplaced(int *slot, int *holds, int most) {
+    const int *slots = arrangement();
+    int count = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (slots[k] == k) continue;
+        if (count < most) {
+            slot[count] = k;
+            holds[count] = slots[k];
+        }
+        ++count;
+    }
+    return count;
 }
 // ---- src/score.cpp
 // Reading the thresholds and grading an accepted answer by its length.
@@ -2607,9 +2817,8 @@ bool loadanswer(numin &f, outcome &o) {
         o = outofmemory(lastfault.site, lastfault.bytes);
         return false;
     }
-    std::memcpy(start, p, bytes);
+    std::memcpy(start, arrangement(), bytes);
     outcome j = judge(f);
-    writeback();
     bool ok = j.kind == o_right;
     if (!ok) {
         o = j;
@@ -2629,7 +2838,7 @@ bool loadanswer(numin &f, outcome &o) {
         ok = false;
         o = settle(o_noanswer);
     }
-    std::memcpy(p, start, bytes);
+    std::memcpy(arrangement(), start, bytes);
     std::free(start);
     return ok;
 }

@@ -1,0 +1,55 @@
+// The rows as read: each step along its cycle's row in the cycle table, the rows ahead fetched into the cache, runs turned at once, rings taken in turn.
+#include "replay/rows.h"
+
+#include "replay/rings.h"
+#include "replay/runs.h"
+#include "tables.h"
+
+namespace {
+
+// The next row is found before this one is rotated: the rotation's loop
+// ends after a number of copies the branch predictor cannot know, and the
+// next step then starts with its row already at hand. Rows further ahead
+// are fetched into the cache while earlier steps run.
+template <bool withrings>
+void replayrows(const int *steps, int count) {
+    const int *next = rowof(steps[0]);
+    for (int i = 0; i < count;) {
+        const int j = steps[i];
+        const int *c = next;
+        if (withrings && ringat[j] != nullptr) {
+            i = ringsteps(steps, i);
+            next = rowof(steps[i]);
+            continue;
+        }
+        if (steps[i + 1] != j) {
+            next = rowof(steps[i + 1]);
+            // Two levels ahead: a row's place in rv is fetched before the
+            // row itself, and each misses the cache in a large puzzle.
+            fetchahead(rv + steps[i + rowsahead]);
+            fetchahead(rowof(steps[i + rowahead]));
+            rotaterow(c);
+            ++i;
+            continue;
+        }
+        // A run of r steps on one cycle of distinct slots is a single
+        // rotation by r mod L. A cycle that repeats a slot is no rotation, so
+        // its steps are replayed copy by copy.
+        int r = runat(steps, i);
+        i += r;
+        next = rowof(steps[i]);
+        if (isdistinct(j)) {
+            runsteps += r;
+            r %= c[0];
+            if (r > 2) {
+                turnrow(c, r);
+                continue;
+            }
+        }
+        while (r-- > 0) rotaterow(c);
+    }
+}
+
+}  // namespace
+
+replayway rowsway(bool withrings) { return withrings ? replayrows<true> : replayrows<false>; }

@@ -1,0 +1,30 @@
+// Runs of steps on one cycle, taken whole by every way: finding a run, whether its cycle names each slot once, and a row turned by a run at once.
+#pragma once
+
+// The number of steps from steps[i] on that name the same cycle, when
+// steps[i + 1] is already known to be one of them. Step 0, past the last,
+// ends every run.
+inline int runat(const int *steps, int i) {
+    int r = 2;
+    while (steps[i + r] == steps[i]) ++r;
+    return r;
+}
+
+// Steps taken whole in runs so far, for the plan's account.
+extern long long runsteps;
+
+// Whether cycle j names each of its slots once, so that a run on it is a
+// rotation; found the first time a run asks, and kept. False, with
+// starved set (way.h), where the tables for finding it cannot be had.
+bool isdistinct(int j);
+
+// Whether cycle j names each of its slots once, found with the top bit of
+// marks as the mark of a slot it named already, cleared again after: the
+// other bits, such as the planner's counts, stay as they were.
+bool norepeat(int j, unsigned char *marks);
+
+// r steps at once along a row of distinct slots, 0 < r < L: the content of
+// c(k) moves to c(k+r).
+void turnrow(const int *c, int r);
+
+void dropruns();

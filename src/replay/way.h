@@ -1,0 +1,34 @@
+// What the ways of replaying share: the form of a way, how far ahead into the steps each looks, and fetching ahead.
+#pragma once
+
+#if defined(_MSC_VER) && defined(_M_X64)
+#include <xmmintrin.h>
+#endif
+
+#include "replay/plan.h"
+
+// A way of replaying: the steps, padded as replay() pads them.
+using replayway = void (*)(const int *steps, int count);
+
+// How far ahead of the step at hand the ways look into the steps; each
+// reads into the padding past the last step, which must be there.
+inline constexpr int rowsahead = 24;    // the rows as read fetch a row's place in rv so far ahead,
+inline constexpr int rowahead = 16;     // and the row itself so far
+inline constexpr int paddedahead = 8;   // the padded rows fetch a row so far ahead
+static_assert(rowsahead < replaypad && rowahead < replaypad && paddedahead < replaypad,
+              "a look-ahead reads past the padding");
+static_assert(rowahead < rowsahead, "a row is fetched after its place in rv");
+
+// Set where a table the plan needs could not be had; the replay then stops.
+extern bool starved;
+
+// Asks for the cache line at a to be fetched while other work goes on.
+inline void fetchahead(const void *a) {
+#if defined(_MSC_VER) && defined(_M_X64)
+    _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
+#elif !defined(_MSC_VER)
+    __builtin_prefetch(a);
+#else
+    (void)a;
+#endif
+}

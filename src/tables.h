@@ -1,0 +1,37 @@
+// The puzzle's tables as the loader fills them and the replay turns them: the slots, the cycle rows, and the order of copies that is one step.
+#pragma once
+
+#include <cstddef>
+
+extern int n;  // number of slots
+extern int m;  // number of cycles
+
+// The arrangement, slots 1..n; entry 0 takes no part. The replay may move
+// it to make room for spare entries past n, and holds some slots' contents
+// elsewhere while it turns: outside the replay, p is reached through
+// arrangement() (puzzle.h), which puts them back first.
+extern int *p;
+
+// All cycle rows end to end. Row j starts at cyc + rv[j] and holds
+// L, c1 .. cL, c1: the length, the slots in file order and a closing copy of
+// c1, so that the slot after cL is found without a wrap test.
+extern int *cyc;
+extern size_t *rv;
+
+inline const int *rowof(int j) { return cyc + rv[j]; }
+inline int length(int j) { return cyc[rv[j]]; }
+
+// One step along the row c, as every way of replaying takes it: the order
+// of copies that defines a step. Copies run backwards from the closing
+// entry, so that each slot is read before it is overwritten; with repeated
+// slots the result is exactly what this order of copies gives.
+inline void rotaterow(const int *c) {
+    const int len = c[0];
+    const int saved = p[c[1]];
+    for (int t = len; t >= 2; --t) p[c[t + 1]] = p[c[t]];
+    p[c[2]] = saved;
+}
+
+// Makes room in p for count spare entries past n, set to 0, which no step
+// of the puzzle's own touches. False, p as it was, when memory runs out.
+bool makespares(int count);
