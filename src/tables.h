@@ -24,12 +24,21 @@ inline int length(int j) { return cyc[rv[j]]; }
 // One step along the row c, as every way of replaying takes it: the order
 // of copies that defines a step. Copies run backwards from the closing
 // entry, so that each slot is read before it is overwritten; with repeated
-// slots the result is exactly what this order of copies gives.
+// slots the result is exactly what this order of copies gives. Each copy's
+// source is the next copy's destination, kept in a local: the compiler
+// cannot tell that a copy into p leaves the row alone, and would read the
+// row twice a slot.
 inline void rotaterow(const int *c) {
+    int *const slots = p;
     const int len = c[0];
-    const int saved = p[c[1]];
-    for (int t = len; t >= 2; --t) p[c[t + 1]] = p[c[t]];
-    p[c[2]] = saved;
+    const int saved = slots[c[1]];
+    long to = c[len + 1];
+    for (int t = len; t >= 2; --t) {
+        const long from = c[t];
+        slots[to] = slots[from];
+        to = from;
+    }
+    slots[to] = saved;
 }
 
 // Makes room in p for count spare entries past n, set to 0, which no step

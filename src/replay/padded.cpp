@@ -43,12 +43,19 @@ void fillpadded(T *rows, int stride) {
 
 // One step along row t, from its end backwards: k = 0 .. w - 2 each move
 // the content of t[w - 1 - k] to t[w - k], as rotaterow does.
+// Each copy's source is kept for the next copy's destination, as in rotaterow.
 template <typename T, int w, size_t... k>
 inline void steppadded(const T *t, std::index_sequence<k...>) {
     int *const slots = p;
     const int saved = slots[t[0]];
-    ((slots[t[w - k]] = slots[t[w - 1 - k]]), ...);
-    slots[t[1]] = saved;
+    long to = t[w];
+    auto copy = [&](long from) {
+        slots[to] = slots[from];
+        to = from;
+    };
+    (copy(t[w - 1 - k]), ...);
+    (void)copy;  // a row of width 1 makes no copy
+    slots[to] = saved;
 }
 
 // r steps at once along a padded row of distinct slots, 0 < r < L: every

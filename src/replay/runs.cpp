@@ -20,9 +20,10 @@ unsigned char *seen = nullptr;
 void reverse(const int *c, int i, int j) {
     int *const slots = p;
     for (; i < j; ++i, --j) {
-        const int t = slots[c[i]];
-        slots[c[i]] = slots[c[j]];
-        slots[c[j]] = t;
+        const long a = c[i], b = c[j];  // read once: a copy into p might change c, for all the compiler knows
+        const int t = slots[a];
+        slots[a] = slots[b];
+        slots[b] = t;
     }
 }
 

@@ -1,4 +1,4 @@
-// checker-dmoj: cyclecheck 1.1 (sources 1d09221cb063) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-dmoj: cyclecheck 1.1 (sources d8d145398ea7) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1496,12 +1496,21 @@ inline int length(int j) { return cyc[rv[j]]; }
 // One step along the row c, as every way of replaying takes it: the order
 // of copies that defines a step. Copies run backwards from the closing
 // entry, so that each slot is read before it is overwritten; with repeated
-// slots the result is exactly what this order of copies gives.
+// slots the result is exactly what this order of copies gives. Each copy's
+// source is the next copy's destination, kept in a local: the compiler
+// cannot tell that a copy into p leaves the row alone, and would read the
+// row twice a slot.
 inline void rotaterow(const int *c) {
+    int *const slots = p;
     const int len = c[0];
-    const int saved = p[c[1]];
-    for (int t = len; t >= 2; --t) p[c[t + 1]] = p[c[t]];
-    p[c[2]] = saved;
+    const int saved = slots[c[1]];
+    long to = c[len + 1];
+    for (int t = len; t >= 2; --t) {
+        const long from = c[t];
+        slots[to] = slots[from];
+        to = from;
+    }
+    slots[to] = saved;
 }
 
 // Makes room in p for count spare entries past n, set to 0, which no step
@@ -1852,9 +1861,10 @@ unsigned char *seen = nullptr;
 void reverse(const int *c, int i, int j) {
     int *const slots = p;
     for (; i < j; ++i, --j) {
-        const int t = slots[c[i]];
-        slots[c[i]] = slots[c[j]];
-        slots[c[j]] = t;
+        const long a = c[i], b = c[j];  // read once: a copy into p might change c, for all the compiler knows
+        const int t = slots[a];
+        slots[a] = slots[b];
+        slots[b] = t;
     }
 }
 
@@ -2192,12 +2202,19 @@ void fillpadded(T *rows, int stride) {
 
 // One step along row t, from its end backwards: k = 0 .. w - 2 each move
 // the content of t[w - 1 - k] to t[w - k], as rotaterow does.
+// Each copy's source is kept for the next copy's destination, as in rotaterow.
 template <typename T, int w, size_t... k>
 inline void steppadded(const T *t, std::index_sequence<k...>) {
     int *const slots = p;
     const int saved = slots[t[0]];
-    ((slots[t[w - k]] = slots[t[w - 1 - k]]), ...);
-    slots[t[1]] = saved;
+    long to = t[w];
+    auto copy = [&](long from) {
+        slots[to] = slots[from];
+        to = from;
+    };
+    (copy(t[w - 1 - k]), ...);
+    (void)copy;  // a row of width 1 makes no copy
+    slots[to] = saved;
 }
 
 // r steps at once along a padded row of distinct slots, 0 < r < L: every
