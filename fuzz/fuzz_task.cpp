@@ -28,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
         harness::load(task, params);  // each answer starts from the task's arrangement
         std::string report = harness::judgetext(answer);
         harness::checkshape(report);
-        harness::same(std::string("report for answer ") + answer, model::judge(pz, model::readparams(params), answer),
+        std::vector<int> after;
+        harness::same(std::string("report for answer ") + answer, model::judge(pz, model::readparams(params), answer, &after),
                       report);
+        harness::samearrangement(std::string("arrangement after answer ") + answer, after, report);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "check.h"
 #include "numread.h"
@@ -50,6 +51,26 @@ inline std::string judgetext(const std::string &answer) {
     outcome o = judge(f);
     closenums(f);
     return text(o);
+}
+
+// The arrangement the judging left, slots 1..n, as text.
+inline std::string slotsnow() {
+    const int *slots = arrangement();
+    std::string s;
+    for (int x = 1; x <= n; ++x) s += std::to_string(slots[x]) + " ";
+    return s;
+}
+
+inline std::string slotstext(const std::vector<int> &slots) {
+    std::string s;
+    for (int v : slots) s += std::to_string(v) + " ";
+    return s;
+}
+
+// A judging that replayed every step left the arrangement the model's
+// did, whether or not the verdict shows it.
+inline void samearrangement(const std::string &what, const std::vector<int> &model, const std::string &report) {
+    if (report.compare(0, 6, "Right.") == 0 || report == "Wrong\n0\n") same(what, slotstext(model), slotsnow());
 }
 
 // The report is two lines, the score one of 0, 1, 3, 5, 10, and the verdict

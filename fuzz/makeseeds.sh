@@ -41,6 +41,10 @@ printf '4 3\n2 1 3 4\n3 1 2 1\n3 1 2 2\n2 1 1\n' > corpus/task/repeated-slots
 printf '5 2\n1 2 3 4 5\n1 1\n2 3 7\n' > corpus/task/slot-outside
 printf '0 0\n' > corpus/task/empty-puzzle
 printf '\357\273\2773 2\n2 3 1\n3 1 2 3\n2 1 2\n' > corpus/task/byte-order-mark
+# one puzzle for each way of replaying beyond the padded rows of the small ones
+printf "66 3\n$(seq -s ' ' 66)\n34 $(seq -s ' ' 34)\n34 $(seq -s ' ' 33 66)\n3 1 50 66\n" > corpus/task/rings
+printf "41 3\n$(seq -s ' ' 41)\n40 $(seq -s ' ' 39) 1\n40 $(seq -s ' ' 40 -1 1)\n2 2 41\n" > corpus/task/rows-as-read
+printf '12\n1 2 1 2 2 2 2 1 1 1 1 3\n' > corpus/output/single-steps-and-runs
 printf '2 4 6\n' > corpus/param/rising
 printf '10 5 20\n' > corpus/param/not-rising
 printf '3 8\n' > corpus/param/two-numbers

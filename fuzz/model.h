@@ -118,8 +118,9 @@ inline void step(puzzle &pz, int j) {
     pz.slot[c[1]] = saved;
 }
 
-// The whole report for an answer.
-inline std::string judge(puzzle pz, const std::vector<int> &t, const std::string &answer) {
+// The whole report for an answer; where every step was replayed, the
+// arrangement they leave (slots 1..n) in *after.
+inline std::string judge(puzzle pz, const std::vector<int> &t, const std::string &answer, std::vector<int> *after = nullptr) {
     stream in(answer);
     int k = 0;
     in.read(k);
@@ -130,6 +131,7 @@ inline std::string judge(puzzle pz, const std::vector<int> &t, const std::string
         if (v < 1 || v > pz.m) return "Wrong at step " + num(s + 1) + ". (" + num(v) + ")\n0\n";
         step(pz, v);
     }
+    if (after != nullptr) after->assign(pz.slot.begin() + 1, pz.slot.end());
     for (int x = 1; x <= pz.n; ++x)
         if (pz.slot[x] != x) return "Wrong\n0\n";
     return "Right. (Steps = " + num(k) + ")\n" + num(ladder(k, t)) + "\n";

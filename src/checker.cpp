@@ -4,6 +4,7 @@
 
 #include "check.h"
 #include "puzzle.h"
+#include "replay/plan.h"
 #include "score.h"
 #include "verdict.h"
 
@@ -26,19 +27,28 @@ const char usage[] =
     "  Output file not found.  Task data file not found.  Parameter file not found.\n"
     "  Invalid task data: ...        the task data breaks the puzzle's rules; 0\n"
     "-v, --explain: also say on standard error why an answer is rejected: where the\n"
-    "step stands and what it is, or which slots are out of order.\n"
+    "step stands and what it is, or which slots are out of order; then the plan the\n"
+    "steps were replayed by: how many cycles turned as rings, as padded rows, along\n"
+    "their rows, and how many steps went in runs.\n"
     "Exit status 2, with a line of usage on standard error, for fewer than three files;\n"
     "1 when the report cannot be written to standard output.\n";
 
 // Every outcome leaves through here: the verdict line, then the score line;
-// asked to explain, the reason for a rejection on standard error.
+// asked to explain, the reason for a rejection and the way the steps were
+// replayed on standard error.
 void report(const outcome &o) {
     char text[reportmax];
     reporttext(o, text, sizeof text);
     std::fputs(text, stdout);
+    if (!explaining) return;
     char why[detailmax];
     detailline(o, why, sizeof why);
     if (why[0] != '\0') std::fprintf(stderr, "%s\n", why);
+    const plan pl = replayplan();
+    if (!pl.made) return;
+    char told[planmax];
+    planline(pl, told, sizeof told);
+    std::fprintf(stderr, "%s\n", told);
 }
 
 // A leading -v or --explain; the paths follow it.

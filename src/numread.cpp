@@ -13,8 +13,6 @@
 
 #include "sysio.h"
 
-using namespace numfast;
-
 namespace {
 
 // The sentinel and the bytes an 8-byte load at the sentinel reaches; they are
@@ -37,7 +35,7 @@ void pass(numtrail &t, const unsigned char *s, size_t len, unsigned long long at
     // after them, or at a sign that ends them; digits all through go on
     // with a number from before.
     size_t k = len;
-    while (k > 0 && isdig(s[k - 1])) --k;
+    while (k > 0 && numfast::isdig(s[k - 1])) --k;
     if (k > 0) t.numstart = at + k - (s[k - 1] == '+' || s[k - 1] == '-' ? 1 : 0);
     const unsigned room = sizeof t.tail;
     if (len >= room) {
@@ -144,7 +142,7 @@ void memnums(numin &f, const char *data, size_t len) {
 int readslow(numin &f, int &v) {
     int c;
     for (;;) {
-        while (isws(*f.cur)) ++f.cur;
+        while (numfast::isws(*f.cur)) ++f.cur;
         if (f.cur != f.end) break;
         if (!refill(f)) return EOF;
     }
@@ -157,13 +155,13 @@ int readslow(numin &f, int &v) {
     // A non-blank byte was seen, so only a sign can be followed by the end of
     // input, and the C library counts that as a matching failure (0), not EOF.
     c = peek(f);
-    if (c < 0 || !isdig(static_cast<unsigned char>(c))) return 0;
+    if (c < 0 || !numfast::isdig(static_cast<unsigned char>(c))) return 0;
     // Accumulate the magnitude, capped just past the 32-bit range so that any
     // number of digits costs neither memory nor overflow.
     const long long cap = static_cast<long long>(INT_MAX) + 1;
     long long mag = 0;
     for (;;) {
-        while (isdig(*f.cur)) {
+        while (numfast::isdig(*f.cur)) {
             mag = mag * 10 + (*f.cur - '0');
             if (mag > cap) mag = cap;
             ++f.cur;
@@ -240,10 +238,10 @@ bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
     bool inrange = true;
     int last = -1;
     while (inrange && got < count && ends != 0) {
-        last = lowbit(ends);
+        last = numfast::lowbit(ends);
         int v = f.value[last];
         // Multiplied rather than branched on: lengths vary from one number to the next.
-        if (upto8) v += 10000 * f.value[(last - 4) & 63] * (last - lowbit(starts) >= 4);
+        if (upto8) v += 10000 * f.value[(last - 4) & 63] * (last - numfast::lowbit(starts) >= 4);
         out[got] = v;
         starts &= starts - 1;
         ends &= ends - 1;
@@ -277,7 +275,7 @@ void scanblock(numin &f) {
         // A number touching the block's end may go on past it; the
         // byte-wise reader takes that one.
         if (dig >> 63) {
-            starts &= ~(1ULL << highbit(starts));
+            starts &= ~(1ULL << numfast::highbit(starts));
             ends &= ~(1ULL << 63);
         }
         if (starts != 0) {
@@ -323,7 +321,7 @@ int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
             bool inrange = true;
             int v;
             // readnum takes the numbers too long for takenext.
-            while (inrange && got < count && starts != 0 && takenext(starts, ends, f.block, cur, v)) {
+            while (inrange && got < count && starts != 0 && numfast::takenext(starts, ends, f.block, cur, v)) {
                 out[got] = v;
                 inrange = v >= lo && v <= hi;
                 if (inrange) ++got;
@@ -421,14 +419,14 @@ void locate(numin &f, bool number, numspot &s) {
     }
     if (sign) s.text[s.shown++] = t.tail[t.taillen - 1];
     const unsigned char *q = f.cur;
-    for (; q != f.end && !isws(*q) && s.shown < spottext; ++q) s.text[s.shown++] = *q;
+    for (; q != f.end && !numfast::isws(*q) && s.shown < spottext; ++q) s.text[s.shown++] = *q;
     // Beyond what is shown the token may go on, and past the buffer's end
     // too unless that is where the file ends.
     const unsigned long long read = f.base + static_cast<unsigned long long>(f.end - f.buf);
     unsigned long long size = read;
     const bool sized = f.fd < 0 || sysio::regularfile(f.fd, size);
     const bool more = !f.eof && (!sized || f.origin + read < size);
-    s.cut = (q != f.end && !isws(*q)) || (q == f.end && more);
+    s.cut = (q != f.end && !numfast::isws(*q)) || (q == f.end && more);
     s.length = s.shown;
 }
 

@@ -15,8 +15,8 @@
 #endif
 
 // Bytes read from a file at a time. Small enough that the buffer stays in the
-// second-level cache beside the puzzle tables: a 4 MB answer is judged 7%
-// faster than with 256 KiB, and memory stays at the tables plus well under 1 MiB.
+// second-level cache beside the puzzle tables, and that memory stays at the
+// tables plus well under 1 MiB.
 inline constexpr size_t readbuffer = 64 * 1024;
 
 // What the bytes of a stream up to some place say of it, for messages that

@@ -183,13 +183,13 @@ bool keep(puzzlelines &pz, size_t at, int x) {
     return true;
 }
 
-bool readheader(source &s, const rules &r, puzzlelines &pz) {
+bool checkheader(source &s, const rules &r, puzzlelines &pz) {
     const outcome missing = taskbroken(f_header);
     return readnumber(s, 0, pz.n, missing) && inbounds(s, "n", pz.n, r.n) && readnumber(s, 1, pz.m, missing) &&
            inbounds(s, "m", pz.m, r.m) && endline(s, 2);
 }
 
-bool readlist(source &s, const rules &r, puzzlelines &pz) {
+bool checklist(source &s, const rules &r, puzzlelines &pz) {
     if (pz.n == 0 && s.c == EOF) return refuse(s, "missing; it is an empty line when n is 0.");
     bool sorted = true;
     for (int i = 1; i <= pz.n; ++i) {
@@ -210,7 +210,7 @@ bool readlist(source &s, const rules &r, puzzlelines &pz) {
     return endline(s, pz.n);
 }
 
-bool readcycle(source &s, const rules &r, puzzlelines &pz, int j) {
+bool checkcycle(source &s, const rules &r, puzzlelines &pz, int j) {
     int len;
     if (!readnumber(s, 0, len, taskbroken(f_lenend, j))) return false;
     if (len < 1) return refuse(s, taskbroken(f_lenlow, j, len));
@@ -231,10 +231,10 @@ bool readcycle(source &s, const rules &r, puzzlelines &pz, int j) {
     return endline(s, len + 1);
 }
 
-bool readtask(source &s, const rules &r) {
+bool checktask(source &s, const rules &r) {
     puzzlelines pz;
-    bool ok = readheader(s, r, pz) && readlist(s, r, pz);
-    for (int j = 1; ok && j <= pz.m; ++j) ok = readcycle(s, r, pz, j);
+    bool ok = checkheader(s, r, pz) && checklist(s, r, pz);
+    for (int j = 1; ok && j <= pz.m; ++j) ok = checkcycle(s, r, pz, j);
     if (ok && s.c != EOF) ok = refuse(s, "the file goes on after its last line.");
     drop(pz.named.word, pz.named.words);
     drop(pz.held, pz.heldcap);
@@ -288,7 +288,7 @@ int main(int argc, char **argv) {
     fdnums(s.f, 0);
     s.line = 1;
     s.c = getbyte(s.f);
-    bool ok = readtask(s, r);
+    bool ok = checktask(s, r);
     bool unread = readfailed(s.f);
     closenums(s.f);
     // A failed read is no end of the file: nothing can be said of the data.

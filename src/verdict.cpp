@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "replay/plan.h"
+
 namespace {
 
 const char *const taskfaults[] = {
@@ -176,6 +178,22 @@ void messageline(const outcome &o, char *buf, size_t size) {
     if (o.why.kind == d_none) return;
     add(buf, size, "; ");
     adddetail(o.why, buf, size);
+}
+
+void planline(const plan &pl, char *buf, size_t size) {
+    if (size == 0) return;
+    buf[0] = '\0';
+    add(buf, size, "plan: %d cycle%s as rings, %d as padded rows", pl.rings, pl.rings == 1 ? "" : "s", pl.padded);
+    if (pl.padded > 0) add(buf, size, " of width %d", pl.width);
+    add(buf, size, ", %d along their rows", pl.rows);
+    switch (pl.why) {
+    case r_padded: case r_none: break;
+    case r_toolong: add(buf, size, " (the longest, of %d slots, is too long to pad)", pl.longest); break;
+    case r_uneven: add(buf, size, " (most are far shorter than the longest, of %d slots, whose length a padded step costs)", pl.longest); break;
+    case r_budget: add(buf, size, " (padded, they would take more than %zu KiB)", paddedbudget >> 10); break;
+    case r_noroom: add(buf, size, " (padded rows could not be had)"); break;
+    }
+    add(buf, size, "; %lld of %lld steps in runs.", pl.runsteps, pl.steps);
 }
 
 void reporttext(const outcome &o, char *buf, size_t size) {

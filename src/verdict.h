@@ -91,6 +91,16 @@ void messageline(const outcome &o, char *buf, size_t size);
 
 inline constexpr size_t messagemax = verdictmax + 2 + detailmax;
 
+// The way the replay took, for setters who weigh what a puzzle costs: how
+// many cycles turned as rings, along padded rows and along their rows as
+// read (and why not padded), and how many of the steps went in runs, as
+// "plan: ..." without its line break.
+struct plan;
+void planline(const plan &pl, char *buf, size_t size);
+
+// Largest plan line plus its terminator.
+inline constexpr size_t planmax = 240;
+
 // The native two-line report, the verdict line and then the score line, each
 // ending in a line break, into buf (always terminated).
 void reporttext(const outcome &o, char *buf, size_t size);

@@ -120,6 +120,41 @@ TEST(CheckRun, Rotations) {
     });
 }
 
+// Every way of replaying serves its own rows: a fault in any of them turns
+// an answer that sorts its puzzle into Wrong. checker -v tells the plan
+// each took, after the line that says why where there is one.
+TEST(Replay, EveryWayEndToEnd) {
+    const sortable rings = ringpuzzle(), rows = rowpuzzle();
+    std::vector<int> ringsshort(rings.steps.begin(), rings.steps.end() - 1);
+    const struct {
+        const char *what;
+        std::string task, out, report, told;
+    } cases[] = {
+        {"padded rows: single steps", example, "3\n2 2 1\n", "Wrong\n0\n",
+         "3 of 3 slots do not hold their own number: slot 1 holds 2, slot 2 holds 3, slot 3 holds 1.\n"
+         "plan: 0 cycles as rings, 2 as padded rows of width 3, 0 along their rows; 2 of 3 steps in runs.\n"},
+        {"padded rows: a run turned at once", example, "2\n1 1\n", "Right. (Steps = 2)\n10\n",
+         "plan: 0 cycles as rings, 2 as padded rows of width 3, 0 along their rows; 2 of 2 steps in runs.\n"},
+        {"rings, and a padded row between them", taskof(rings), answerof(rings.steps), "Right. (Steps = 416)\n1\n",
+         "plan: 2 cycles as rings, 1 as padded rows of width 4, 0 along their rows; 402 of 416 steps in runs.\n"},
+        {"rings, one step short", taskof(rings), answerof(ringsshort), "Wrong\n0\n",
+         "100 of 200 slots do not hold their own number, among them slot 99 holds 100, slot 100 holds 101, "
+         "slot 101 holds 102, slot 102 holds 103, ...\n"
+         "plan: 2 cycles as rings, 1 as padded rows of width 4, 0 along their rows; 402 of 415 steps in runs.\n"},
+        {"rows as read, single steps and runs", taskof(rows), answerof(rows.steps), "Right. (Steps = 70)\n1\n",
+         "plan: 0 cycles as rings, 0 as padded rows, 3 along their rows (the longest, of 40 slots, is too long to pad); "
+         "56 of 70 steps in runs.\n"},
+        {"no plan where no step was replayed", example, "2\n9 1\n", "Wrong at step 1. (9)\n0\n",
+         "step 1 is 9 (line 2, column 1), but the cycles are numbered 1..2.\n"},
+    };
+    for (const auto &c : cases) {
+        ran got = runprog({checker, "-v", putfile("task", c.task), putfile("out", c.out), putfile("param", params)});
+        EXPECT_EQ(got.out, c.report) << c.what;
+        EXPECT_EQ(got.err, c.told) << c.what;
+        EXPECT_EQ(got.status, 0) << c.what;
+    }
+}
+
 TEST(ScoreLadder, ThresholdsAreInclusiveAndTakenInOrder) {
     struct {
         const char *param;

@@ -89,6 +89,11 @@ const std::vector<judged> answers = {
     {"a ring puzzle, no step taken", {ringtask(), "0\n", "1\n1\n"}, rejected, "Wrong", 0,
      "33 of 33 slots do not hold their own number, among them slot 1 holds 2, slot 2 holds 3, slot 3 holds 4, "
      "slot 4 holds 5, ..."},
+    // every way of replaying, through every front end: rings, padded rows, rows as read, runs
+    {"rings and runs on them", {taskof(ringpuzzle()), answerof(ringpuzzle().steps), answerof(ringpuzzle().steps)}, accepted,
+     "Right. (Steps = 416)", 10},
+    {"rows as read and runs on them", {taskof(rowpuzzle()), answerof(rowpuzzle().steps), answerof(rowpuzzle().steps)},
+     accepted, "Right. (Steps = 70)", 10},
     // the team's faults
     {"team answer not in order", {example, "1\n2\n", "2 1 1"}, rejected, "Wrong", 0, unsorted},
     {"team step names no cycle", {example, "2\n1 3\n", "2 1 1"}, rejected, "Wrong at step 2. (3)", 0,
@@ -349,6 +354,13 @@ TEST(Dmoj, CommandLine) {
 
 // checker -v TASK OUTPUT PARAM: the same report on standard output, byte
 // for byte, and the line that says why on standard error.
+// checker -v's standard error without the plan line that ends it where
+// steps were replayed (its rows are in the end-to-end tables).
+std::string withoutplan(const std::string &err) {
+    const size_t at = err.rfind("plan: ");
+    return at != std::string::npos && (at == 0 || err[at - 1] == '\n') ? err.substr(0, at) : err;
+}
+
 TEST(Explain, CheckerTellsWhyOnStandardErrorAlone) {
     const std::string param = putfile("param", "2 4 6\n");
     for (const judged &r : answers) {
@@ -359,7 +371,7 @@ TEST(Explain, CheckerTellsWhyOnStandardErrorAlone) {
         for (const char *flag : {"-v", "--explain"}) {
             ran told = runprog({CHECKER, flag, task, out, param});
             EXPECT_EQ(told.out, plain.out) << what << ", " << flag << ": standard output as without it";
-            EXPECT_EQ(told.err, r.why.empty() ? "" : r.why + "\n") << what << ", " << flag;
+            EXPECT_EQ(withoutplan(told.err), r.why.empty() ? "" : r.why + "\n") << what << ", " << flag;
             EXPECT_EQ(told.status, 0) << what << ", " << flag;
         }
     }
@@ -398,7 +410,7 @@ TEST(Explain, AnswersOnAPipe) {
         pid_t writer;
         ran told = runprog({CHECKER, "-v", place("task", r.c.task), pipeof(r.c.out, writer), param});
         waitpid(writer, nullptr, 0);
-        EXPECT_EQ(told.err, r.why + "\n") << what << ", checker -v";
+        EXPECT_EQ(withoutplan(told.err), r.why + "\n") << what << ", checker -v";
         std::string dir = feedbackdir();
         ran icpc = runprog({CHECKER_ICPC, place("task", r.c.task), place("answer", r.c.answer), dir}, pipeof(r.c.out, writer));
         waitpid(writer, nullptr, 0);

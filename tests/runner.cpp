@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <csignal>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
@@ -209,6 +210,74 @@ std::string ringof(int n) {
     for (int x = 1; x < n; ++x) list += " " + std::to_string(x);
     for (int x = 1; x <= n; ++x) cycle += " " + std::to_string(x);
     return std::to_string(n) + " 1\n" + list + "\n" + cycle + "\n";
+}
+
+std::string taskof(const sortable &s) {
+    // The slots in order, then each step's copies as they define a step.
+    std::vector<int> slots(static_cast<size_t>(s.n) + 1);
+    for (int x = 0; x <= s.n; ++x) slots[static_cast<size_t>(x)] = x;
+    for (int j : s.steps) {
+        std::vector<int> c = s.cycles[static_cast<size_t>(j) - 1];
+        c.insert(c.begin(), 0);
+        c.push_back(c[1]);
+        const size_t len = c.size() - 2;
+        const int saved = slots[static_cast<size_t>(c[1])];
+        for (size_t t = len; t >= 2; --t) slots[static_cast<size_t>(c[t + 1])] = slots[static_cast<size_t>(c[t])];
+        slots[static_cast<size_t>(c[2])] = saved;
+    }
+    // Slot y then holds what slot slots[y] held: the list puts i in slot
+    // slots[i], which the steps bring home.
+    std::string task = std::to_string(s.n) + " " + std::to_string(s.cycles.size()) + "\n";
+    for (int i = 1; i <= s.n; ++i) task += std::to_string(slots[static_cast<size_t>(i)]) + (i < s.n ? " " : "");
+    task += "\n";
+    for (const auto &c : s.cycles) {
+        task += std::to_string(c.size());
+        for (int x : c) task += " " + std::to_string(x);
+        task += "\n";
+    }
+    return task;
+}
+
+std::string answerof(const std::vector<int> &steps) {
+    std::string s = std::to_string(steps.size()) + "\n";
+    for (int j : steps) s += std::to_string(j) + "\n";
+    return s;
+}
+
+namespace {
+
+std::vector<int> span(int from, int to) {
+    std::vector<int> c;
+    for (int x = from; x <= to; ++x) c.push_back(x);
+    return c;
+}
+
+// The steps of each pattern, each repeated as often as it says.
+std::vector<int> stepsof(const std::vector<std::pair<int, int>> &pattern) {
+    std::vector<int> steps;
+    for (const auto &[j, times] : pattern) steps.insert(steps.end(), static_cast<size_t>(times), j);
+    return steps;
+}
+
+}  // namespace
+
+sortable ringpuzzle() {
+    // Ring 1 shares slots 99 and 100 with ring 2 and slot 1 with cycle 3,
+    // ring 2 slot 150 with it: three and three of a hundred.
+    return {200,
+            {span(1, 100), span(99, 198), {1, 150, 199, 200}},
+            stepsof({{1, 1}, {2, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 7}, {2, 1}, {1, 1}, {2, 130}, {3, 1}, {1, 1}, {2, 1},
+                     {1, 1}, {3, 2}, {2, 3}, {1, 1}, {2, 1}, {1, 260}, {2, 1}})};
+}
+
+sortable rowpuzzle() {
+    // Cycle 1 names slot 1 twice, so cycle 2, on the same forty slots, shares
+    // every slot: neither is a ring, and both are too long to pad.
+    std::vector<int> twice = span(1, 39), back = span(1, 40);
+    twice.push_back(1);
+    std::reverse(back.begin(), back.end());
+    return {45, {twice, back, {2, 41}}, stepsof({{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 9}, {3, 1}, {2, 1}, {1, 3}, {2, 1},
+                                                  {1, 1}, {2, 47}, {3, 1}, {1, 1}, {2, 1}})};
 }
 
 std::string shown(const std::string &content) {

@@ -75,3 +75,22 @@ std::string repeated(const std::string &part, long long k);
 // Task data of one cycle of all n slots, which turns as a ring once n is
 // past 32; one step sorts it.
 std::string ringof(int n);
+
+// Puzzles for each way of replaying, whose cycles are given by their slots,
+// with steps that sort them: the list is what the steps make of slots in
+// order, each step's copies made plainly in the order that defines a step.
+struct sortable {
+    int n;
+    std::vector<std::vector<int>> cycles;
+    std::vector<int> steps;
+};
+std::string taskof(const sortable &s);
+std::string answerof(const std::vector<int> &steps);
+
+// Two rings of 100 slots crossing at two, and a short cycle that takes a
+// slot of each: single steps, runs and the short cycle in between.
+sortable ringpuzzle();
+
+// Cycles of 40 slots on the same slots, one naming a slot twice, and a
+// short one: along their rows as read, in single steps and runs.
+sortable rowpuzzle();

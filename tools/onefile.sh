@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Writes one program as a single C++ source file, with every header and module of src/ it needs, for judges that compile a checker from one file.
-# Usage: tools/onefile.sh PROGRAM > PROGRAM.cpp
+# Usage: tools/onefile.sh [--files] PROGRAM > PROGRAM.cpp   (--files: list the modules of src/ it takes, in order)
 #   PROGRAM: checker, checker-icpc, checker-cms, checker-testlib, checker-dmoj or validate-task
 set -euo pipefail
 export LC_ALL=C
 top=$(cd "$(dirname "$0")/.." && pwd)
 src=$top/src
+list=no
+if [ "${1:-}" = --files ]; then list=yes; shift; fi
 case ${1:-} in
   checker) main=checker.cpp ;;
   checker-icpc) main=icpc.cpp ;;
@@ -18,6 +20,7 @@ esac
 # Every program is the shared core and its own main file.
 files="numread.cpp verdict.cpp taskdata.cpp replay/runs.cpp replay/rings.cpp replay/padded.cpp replay/rows.cpp
   replay/plan.cpp puzzle.cpp score.cpp check.cpp $main"
+if [ $list = yes ]; then printf '%s\n' $files; exit; fi
 version=$(sed -n 's/^#define CYCLECHECK_VERSION "\(.*\)"/\1/p' "$src/version.h")
 # The sources' own hash names the version exactly, and changes only with them.
 sources=$(cd "$src" && cat $files *.h replay/*.h | sha256sum | cut -c1-12)

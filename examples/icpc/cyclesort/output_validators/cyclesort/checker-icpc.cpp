@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources 4238da5d199e) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources bae439a3dcb0) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -18,8 +18,8 @@
 #endif
 
 // Bytes read from a file at a time. Small enough that the buffer stays in the
-// second-level cache beside the puzzle tables: a 4 MB answer is judged 7%
-// faster than with 256 KiB, and memory stays at the tables plus well under 1 MiB.
+// second-level cache beside the puzzle tables, and that memory stays at the
+// tables plus well under 1 MiB.
 inline constexpr size_t readbuffer = 64 * 1024;
 
 // What the bytes of a stream up to some place say of it, for messages that
@@ -578,8 +578,6 @@ inline void binaryinput(int fd) {
 
 }  // namespace sysio
 
-using namespace numfast;
-
 namespace {
 
 // The sentinel and the bytes an 8-byte load at the sentinel reaches; they are
@@ -602,7 +600,7 @@ void pass(numtrail &t, const unsigned char *s, size_t len, unsigned long long at
     // after them, or at a sign that ends them; digits all through go on
     // with a number from before.
     size_t k = len;
-    while (k > 0 && isdig(s[k - 1])) --k;
+    while (k > 0 && numfast::isdig(s[k - 1])) --k;
     if (k > 0) t.numstart = at + k - (s[k - 1] == '+' || s[k - 1] == '-' ? 1 : 0);
     const unsigned room = sizeof t.tail;
     if (len >= room) {
@@ -709,7 +707,7 @@ void memnums(numin &f, const char *data, size_t len) {
 int readslow(numin &f, int &v) {
     int c;
     for (;;) {
-        while (isws(*f.cur)) ++f.cur;
+        while (numfast::isws(*f.cur)) ++f.cur;
         if (f.cur != f.end) break;
         if (!refill(f)) return EOF;
     }
@@ -722,13 +720,13 @@ int readslow(numin &f, int &v) {
     // A non-blank byte was seen, so only a sign can be followed by the end of
     // input, and the C library counts that as a matching failure (0), not EOF.
     c = peek(f);
-    if (c < 0 || !isdig(static_cast<unsigned char>(c))) return 0;
+    if (c < 0 || !numfast::isdig(static_cast<unsigned char>(c))) return 0;
     // Accumulate the magnitude, capped just past the 32-bit range so that any
     // number of digits costs neither memory nor overflow.
     const long long cap = static_cast<long long>(INT_MAX) + 1;
     long long mag = 0;
     for (;;) {
-        while (isdig(*f.cur)) {
+        while (numfast::isdig(*f.cur)) {
             mag = mag * 10 + (*f.cur - '0');
             if (mag > cap) mag = cap;
             ++f.cur;
@@ -805,10 +803,10 @@ bool takeshort(numin &f, int *out, int &got, int count, int lo, int hi) {
     bool inrange = true;
     int last = -1;
     while (inrange && got < count && ends != 0) {
-        last = lowbit(ends);
+        last = numfast::lowbit(ends);
         int v = f.value[last];
         // Multiplied rather than branched on: lengths vary from one number to the next.
-        if (upto8) v += 10000 * f.value[(last - 4) & 63] * (last - lowbit(starts) >= 4);
+        if (upto8) v += 10000 * f.value[(last - 4) & 63] * (last - numfast::lowbit(starts) >= 4);
         out[got] = v;
         starts &= starts - 1;
         ends &= ends - 1;
@@ -842,7 +840,7 @@ void scanblock(numin &f) {
         // A number touching the block's end may go on past it; the
         // byte-wise reader takes that one.
         if (dig >> 63) {
-            starts &= ~(1ULL << highbit(starts));
+            starts &= ~(1ULL << numfast::highbit(starts));
             ends &= ~(1ULL << 63);
         }
         if (starts != 0) {
@@ -888,7 +886,7 @@ int readrange(numin &f, int *out, int count, int lo, int hi, bool *unread) {
             bool inrange = true;
             int v;
             // readnum takes the numbers too long for takenext.
-            while (inrange && got < count && starts != 0 && takenext(starts, ends, f.block, cur, v)) {
+            while (inrange && got < count && starts != 0 && numfast::takenext(starts, ends, f.block, cur, v)) {
                 out[got] = v;
                 inrange = v >= lo && v <= hi;
                 if (inrange) ++got;
@@ -986,14 +984,14 @@ void locate(numin &f, bool number, numspot &s) {
     }
     if (sign) s.text[s.shown++] = t.tail[t.taillen - 1];
     const unsigned char *q = f.cur;
-    for (; q != f.end && !isws(*q) && s.shown < spottext; ++q) s.text[s.shown++] = *q;
+    for (; q != f.end && !numfast::isws(*q) && s.shown < spottext; ++q) s.text[s.shown++] = *q;
     // Beyond what is shown the token may go on, and past the buffer's end
     // too unless that is where the file ends.
     const unsigned long long read = f.base + static_cast<unsigned long long>(f.end - f.buf);
     unsigned long long size = read;
     const bool sized = f.fd < 0 || sysio::regularfile(f.fd, size);
     const bool more = !f.eof && (!sized || f.origin + read < size);
-    s.cut = (q != f.end && !isws(*q)) || (q == f.end && more);
+    s.cut = (q != f.end && !numfast::isws(*q)) || (q == f.end && more);
     s.length = s.shown;
 }
 
@@ -1097,6 +1095,16 @@ void messageline(const outcome &o, char *buf, size_t size);
 
 inline constexpr size_t messagemax = verdictmax + 2 + detailmax;
 
+// The way the replay took, for setters who weigh what a puzzle costs: how
+// many cycles turned as rings, along padded rows and along their rows as
+// read (and why not padded), and how many of the steps went in runs, as
+// "plan: ..." without its line break.
+struct plan;
+void planline(const plan &pl, char *buf, size_t size);
+
+// Largest plan line plus its terminator.
+inline constexpr size_t planmax = 240;
+
 // The native two-line report, the verdict line and then the score line, each
 // ending in a line break, into buf (always terminated).
 void reporttext(const outcome &o, char *buf, size_t size);
@@ -1117,6 +1125,62 @@ const char *tablename(const char *site);
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+
+// ---- src/replay/plan.h
+// The replay of steps on the puzzle: the plan, which way each cycle turns and why, made before the first step, and the calls the judging makes.
+
+#include <cstddef>
+
+// The plan's thresholds, each named once: what a way costs decides where
+// it is taken (bench/README.md has the measurements behind them).
+inline constexpr int widest = 32;                 // the longest cycle a padded row holds; every ring is longer
+inline constexpr int ringshare = 3;               // a ring pays where at most 1 in ringshare of its slots is shared
+inline constexpr int unevenness = 2;              // padded rows pay where the mean length is at least 1 / unevenness of the longest
+inline constexpr size_t paddedbudget = 512 << 10;  // bytes, at most, for the padded rows
+
+// Why the cycles that are no rings do not turn along padded rows.
+enum rowreason {
+    r_padded,   // they do
+    r_none,     // every cycle is a ring, or there is none
+    r_toolong,  // the longest is longer than widest
+    r_uneven,   // most are far shorter than the longest, whose length every padded step costs
+    r_budget,   // the padded rows would pass paddedbudget
+    r_noroom,   // there is no room for them: no slot numbers past n, or no memory
+};
+
+// Which way each cycle turns: the rings (ringat, rings.h), and every other
+// cycle along padded rows of one width or else along its row as read; and
+// what the steps so far took.
+struct plan {
+    bool made;
+    int rings;       // cycles turned as rings
+    int padded;      // cycles along padded rows
+    int width;       // the padded rows' width
+    int rows;        // cycles along their rows as read
+    int longest;     // the longest cycle that is no ring
+    rowreason why;   // why those are not padded
+    long long steps;     // steps replayed
+    long long runsteps;  // of them, steps taken whole in runs of one cycle
+};
+
+// Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
+// replaypad entries from steps[count] on must exist: they are overwritten.
+// The plan is made at the first call. False, with the steps not all
+// applied, where a table the plan needs cannot be had (lastfault says
+// which): the way left would cost many times as much.
+inline constexpr int replaypad = 25;
+bool replay(int *steps, int count);
+
+// The replay may hold the contents of some slots outside p; this puts them
+// back. Called through arrangement() (puzzle.h) alone.
+void writeback();
+
+// Drops the plan and every table made for replaying, before another puzzle
+// is loaded.
+void forgetreplay();
+
+// The plan as it stands, made false before the first replay.
+plan replayplan();
 
 namespace {
 
@@ -1289,6 +1353,22 @@ void messageline(const outcome &o, char *buf, size_t size) {
     if (o.why.kind == d_none) return;
     add(buf, size, "; ");
     adddetail(o.why, buf, size);
+}
+
+void planline(const plan &pl, char *buf, size_t size) {
+    if (size == 0) return;
+    buf[0] = '\0';
+    add(buf, size, "plan: %d cycle%s as rings, %d as padded rows", pl.rings, pl.rings == 1 ? "" : "s", pl.padded);
+    if (pl.padded > 0) add(buf, size, " of width %d", pl.width);
+    add(buf, size, ", %d along their rows", pl.rows);
+    switch (pl.why) {
+    case r_padded: case r_none: break;
+    case r_toolong: add(buf, size, " (the longest, of %d slots, is too long to pad)", pl.longest); break;
+    case r_uneven: add(buf, size, " (most are far shorter than the longest, of %d slots, whose length a padded step costs)", pl.longest); break;
+    case r_budget: add(buf, size, " (padded, they would take more than %zu KiB)", paddedbudget >> 10); break;
+    case r_noroom: add(buf, size, " (padded rows could not be had)"); break;
+    }
+    add(buf, size, "; %lld of %lld steps in runs.", pl.runsteps, pl.steps);
 }
 
 void reporttext(const outcome &o, char *buf, size_t size) {
@@ -1766,61 +1846,6 @@ void dropruns();
 #include <xmmintrin.h>
 #endif
 
-// ---- src/replay/plan.h
-// The replay of steps on the puzzle: the plan, which way each cycle turns and why, made before the first step, and the calls the judging makes.
-
-#include <cstddef>
-
-// The plan's thresholds, each named once: what a way costs decides where
-// it is taken (bench/README.md has the measurements behind them).
-inline constexpr int widest = 32;                 // the longest cycle a padded row holds; every ring is longer
-inline constexpr int ringshare = 3;               // a ring pays where at most 1 in ringshare of its slots is shared
-inline constexpr int unevenness = 2;              // padded rows pay where the mean length is at least 1 / unevenness of the longest
-inline constexpr size_t paddedbudget = 512 << 10;  // bytes, at most, for the padded rows
-
-// Why the cycles that are no rings do not turn along padded rows.
-enum rowreason {
-    r_padded,   // they do
-    r_none,     // every cycle is a ring, or there is none
-    r_toolong,  // the longest is longer than widest
-    r_uneven,   // most are far shorter than the longest, whose length every padded step costs
-    r_budget,   // the padded rows would pass paddedbudget
-    r_noroom,   // there is no room for them: no slot numbers past n, or no memory
-};
-
-// Which way each cycle turns: the rings (ringat, rings.h), and every other
-// cycle along padded rows of one width or else along its row as read; and
-// what the steps so far took.
-struct plan {
-    bool made;
-    int rings;       // cycles turned as rings
-    int padded;      // cycles along padded rows
-    int width;       // the padded rows' width
-    int rows;        // cycles along their rows as read
-    int longest;     // the longest cycle that is no ring
-    rowreason why;   // why those are not padded
-    long long steps;     // steps replayed
-    long long runsteps;  // of them, steps taken whole in runs of one cycle
-};
-
-// Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
-// replaypad entries from steps[count] on must exist: they are overwritten.
-// The plan is made at the first call. False, with the steps not all
-// applied, where a table the plan needs cannot be had (lastfault says
-// which): the way left would cost many times as much.
-inline constexpr int replaypad = 25;
-bool replay(int *steps, int count);
-
-// The replay may hold the contents of some slots outside p; this puts them
-// back. Called through arrangement() (puzzle.h) alone.
-void writeback();
-
-// Drops the plan and every table made for replaying, before another puzzle
-// is loaded.
-void forgetreplay();
-
-// The plan as it stands, made false before the first replay.
-plan replayplan();
 
 // A way of replaying: the steps, padded as replay() pads them.
 using replayway = void (*)(const int *steps, int count);
