@@ -25,9 +25,13 @@ void replayrows(const int *steps, int count) {
         if (steps[i + 1] != j) {
             next = rowof(steps[i + 1]);
             // Two levels ahead: a row's place in rv is fetched before the
-            // row itself, and each misses the cache in a large puzzle.
+            // row itself, and each misses the cache in a large puzzle. A
+            // row of a dozen slots often runs on to the next line, where
+            // its end is, and a step starts copying at its end.
             fetchahead(rv + steps[i + rowsahead]);
-            fetchahead(rowof(steps[i + rowahead]));
+            const int *soon = rowof(steps[i + rowahead]);
+            fetchahead(soon);
+            fetchnext(soon);
             rotaterow(c);
             ++i;
             continue;

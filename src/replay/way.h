@@ -1,6 +1,7 @@
 // What the ways of replaying share: the form of a way, how far ahead into the steps each looks, and fetching ahead.
 #pragma once
 
+#include <cstdint>
 #if defined(_MSC_VER) && defined(_M_X64)
 #include <xmmintrin.h>
 #endif
@@ -23,6 +24,7 @@ static_assert(rowahead < rowsahead, "a row is fetched after its place in rv");
 extern bool starved;
 
 // Asks for the cache line at a to be fetched while other work goes on.
+// Never a fault, wherever a points.
 inline void fetchahead(const void *a) {
 #if defined(_MSC_VER) && defined(_M_X64)
     _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
@@ -31,4 +33,10 @@ inline void fetchahead(const void *a) {
 #else
     (void)a;
 #endif
+}
+
+// The same for the line after a's, which may lie past a's table: its
+// address is worked out as a number, not as a place in the table.
+inline void fetchnext(const void *a) {
+    fetchahead(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(a) + 64));
 }

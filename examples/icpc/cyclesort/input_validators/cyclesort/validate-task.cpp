@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources dfe0eb2c5e90) as one source file, written by tools/onefile.sh; change src/, not this file.
+// validate-task: cyclecheck 1.1 (sources d46bf8a91a20) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1842,6 +1842,7 @@ void dropruns();
 // ---- src/replay/way.h
 // What the ways of replaying share: the form of a way, how far ahead into the steps each looks, and fetching ahead.
 
+#include <cstdint>
 #if defined(_MSC_VER) && defined(_M_X64)
 #include <xmmintrin.h>
 #endif
@@ -1863,6 +1864,7 @@ static_assert(rowahead < rowsahead, "a row is fetched after its place in rv");
 extern bool starved;
 
 // Asks for the cache line at a to be fetched while other work goes on.
+// Never a fault, wherever a points.
 inline void fetchahead(const void *a) {
 #if defined(_MSC_VER) && defined(_M_X64)
     _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
@@ -1871,6 +1873,12 @@ inline void fetchahead(const void *a) {
 #else
     (void)a;
 #endif
+}
+
+// The same for the line after a's, which may lie past a's table: its
+// address is worked out as a number, not as a place in the table.
+inline void fetchnext(const void *a) {
+    fetchahead(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(a) + 64));
 }
 
 long long runsteps = 0;
@@ -2350,9 +2358,13 @@ void replayrows(const int *steps, int count) {
         if (steps[i + 1] != j) {
             next = rowof(steps[i + 1]);
             // Two levels ahead: a row's place in rv is fetched before the
-            // row itself, and each misses the cache in a large puzzle.
+            // row itself, and each misses the cache in a large puzzle. A
+            // row of a dozen slots often runs on to the next line, where
+            // its end is, and a step starts copying at its end.
             fetchahead(rv + steps[i + rowsahead]);
-            fetchahead(rowof(steps[i + rowahead]));
+            const int *soon = rowof(steps[i + rowahead]);
+            fetchahead(soon);
+            fetchnext(soon);
             rotaterow(c);
             ++i;
             continue;
