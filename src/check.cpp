@@ -20,10 +20,27 @@ namespace {
 // Small enough to stay in the first-level cache next to the puzzle tables.
 const int batchsize = 4096;
 
+// Why no step was replayed where none was: the count as read (r, what
+// reading it returned) stands just before where out is.
+void explaincount(detail &d, numin &out, int r, int count) {
+    if (r == 1 && count > 0) return;
+    if (r == 1) {
+        d.counted = k_nosteps;
+        locate(out, true, d.countspot);
+    } else if (r == 0 && startsbom(out)) {
+        d.counted = k_bom;
+    } else if (r == 0) {
+        d.counted = k_notnumber;
+        locate(out, false, d.countspot);
+    } else {
+        d.counted = k_ended;
+    }
+}
+
 // Works out why the answer on out was rejected, now that the verdict
 // stands: out is where the judging left it, and p as the steps left it.
-// count is the answer's step count.
-void explain(outcome &o, numin &out, int count) {
+// count is the answer's step count, and r what reading it returned.
+void explain(outcome &o, numin &out, int r, int count) {
     detail &d = o.why;
     switch (o.kind) {
     case o_toomany:
@@ -44,15 +61,16 @@ void explain(outcome &o, numin &out, int count) {
         d.kind = d_order;
         d.slots = n;
         d.misplaced = misplaced(d.slot, d.holds, misplacedshown);
+        explaincount(d, out, r, count);
         break;
     default:
         break;
     }
 }
 
-outcome withreason(outcome o, numin &out, int count) {
+outcome withreason(outcome o, numin &out, int r, int count) {
     // A stream whose read failed was not read: there is nothing to explain.
-    if (explaining && !readfailed(out)) explain(o, out, count);
+    if (explaining && !readfailed(out)) explain(o, out, r, count);
     return o;
 }
 
@@ -63,9 +81,9 @@ outcome judge(numin &out) {
     // An answer that does not begin with a number has no steps, as any
     // number that cannot be read counts as 0.
     int k = 0;
-    readnum(out, k);
+    const int r = readnum(out, k);
     // The count is checked before any step is read, so a huge claim costs nothing.
-    if (k > steplimit) return withreason(settle(o_toomany, k), out, k);
+    if (k > steplimit) return withreason(settle(o_toomany, k), out, r, k);
     // Steps are tested as they are read and applied a batch at a time, which
     // keeps the reading and the rotations each in a tight loop of its own.
     // Nothing after a refused step is applied or looked at, so the report is
@@ -80,12 +98,12 @@ outcome judge(numin &out) {
         if (got < want) {
             outcome o = settle(o_wrongat, s + got + 1, batch[got]);
             o.c = unread;
-            return withreason(o, out, k);
+            return withreason(o, out, r, k);
         }
         if (!replay(batch, got)) return outofmemory(lastfault.site, lastfault.bytes);
         s += got;
     }
-    if (!inorder()) return withreason(settle(o_wrong), out, k);
+    if (!inorder()) return withreason(settle(o_wrong), out, r, k);
     outcome o = settle(o_right, k);
     o.score = ladder(k);
     return o;

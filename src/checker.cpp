@@ -41,6 +41,9 @@ void report(const outcome &o) {
     reporttext(o, text, sizeof text);
     std::fputs(text, stdout);
     if (!explaining) return;
+    char note[detailmax];
+    paramline(thresholdsgot, note, sizeof note);
+    if (note[0] != '\0') std::fprintf(stderr, "%s\n", note);
     char why[detailmax];
     detailline(o, why, sizeof why);
     if (why[0] != '\0') std::fprintf(stderr, "%s\n", why);

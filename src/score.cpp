@@ -6,12 +6,19 @@
 int m1 = 0;
 int m2 = 0;
 int m3 = 0;
+thresholdsread thresholdsgot = {3, false, {}};  // nothing to tell until a file is read
 
 void loadparam(numin &f) {
     m1 = m2 = m3 = 0;
     // Read as one "%d%d%d": the first number that fails ends the reading, so
     // "5 - 7" sets m1 alone.
-    if (readnum(f, m1) == 1 && readnum(f, m2) == 1) readnum(f, m3);
+    int *const t[3] = {&m1, &m2, &m3};
+    thresholdsgot = {};
+    int r = 1;
+    while (thresholdsgot.count < 3 && (r = readnum(f, *t[thresholdsgot.count])) == 1) ++thresholdsgot.count;
+    if (thresholdsgot.count == 3) return;
+    thresholdsgot.ended = r != 0;
+    if (!thresholdsgot.ended) locate(f, false, thresholdsgot.stop);
 }
 
 bool readparam(const char *path, outcome &o) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "replay/plan.h"
+#include "score.h"
 
 namespace {
 
@@ -122,8 +123,36 @@ void addnumber(char *buf, size_t size, const detail &d) {
     else addtext(buf, size, d, false);
 }
 
-// The reason itself, appended to buf.
-void adddetail(const detail &d, char *buf, size_t size) {
+// Why an answer took no step, before the slots it left out of order; the
+// separator that follows ends it.
+void addcount(const detail &d, char *buf, size_t size) {
+    const numspot &s = d.countspot;
+    detail token = d;
+    token.spot = s;
+    switch (d.counted) {
+    case k_steps: break;
+    case k_ended: add(buf, size, "no step count could be read: the file ends before any number, so no step was replayed"); break;
+    case k_notnumber:
+        add(buf, size, "no step count could be read: its first token, ");
+        addtext(buf, size, token, true);
+        addplace(buf, size, token);
+        add(buf, size, ", is not a number, so no step was replayed");
+        break;
+    case k_bom:
+        add(buf, size, "no step count could be read: the file starts with a UTF-8 byte order mark, which is no number, "
+                       "so no step was replayed");
+        break;
+    case k_nosteps:
+        add(buf, size, "the step count is ");
+        addnumber(buf, size, token);
+        addplace(buf, size, token);
+        add(buf, size, ", so no step was replayed");
+        break;
+    }
+}
+
+// The reason itself, appended to buf; where it takes two lines, then, sep between them.
+void adddetail(const detail &d, char *buf, size_t size, const char *sep) {
     switch (d.kind) {
     case d_none: break;
     case d_range:
@@ -153,6 +182,10 @@ void adddetail(const detail &d, char *buf, size_t size) {
         add(buf, size, "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.");
         break;
     case d_order:
+        if (d.counted != k_steps) {
+            addcount(d, buf, size);
+            add(buf, size, "%s", sep);
+        }
         add(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
         add(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
         for (int k = 0; k < d.misplaced && k < misplacedshown; ++k)
@@ -168,8 +201,9 @@ void detailline(const outcome &o, char *buf, size_t size) {
     if (size == 0) return;
     buf[0] = '\0';
     if (o.why.kind == d_none) return;
-    if (juryfault(o)) add(buf, size, "jury answer: ");
-    adddetail(o.why, buf, size);
+    const bool jury = juryfault(o);
+    if (jury) add(buf, size, "jury answer: ");
+    adddetail(o.why, buf, size, jury ? ".\njury answer: " : ".\n");
 }
 
 void messageline(const outcome &o, char *buf, size_t size) {
@@ -177,7 +211,7 @@ void messageline(const outcome &o, char *buf, size_t size) {
     // On one line the verdict has told already whose answer it is.
     if (o.why.kind == d_none) return;
     add(buf, size, "; ");
-    adddetail(o.why, buf, size);
+    adddetail(o.why, buf, size, "; ");
 }
 
 void planline(const plan &pl, char *buf, size_t size) {
@@ -194,6 +228,25 @@ void planline(const plan &pl, char *buf, size_t size) {
     case r_noroom: add(buf, size, " (padded rows could not be had)"); break;
     }
     add(buf, size, "; %lld of %lld steps in runs.", pl.runsteps, pl.steps);
+}
+
+void paramline(const thresholdsread &t, char *buf, size_t size) {
+    if (size == 0) return;
+    buf[0] = '\0';
+    if (t.count >= 3) return;
+    add(buf, size, "parameter file: %d of 3 thresholds read", t.count);
+    if (t.ended) {
+        add(buf, size, " before its end");
+    } else {
+        detail token{};
+        token.spot = t.stop;
+        add(buf, size, ", then ");
+        addtext(buf, size, token, true);
+        addplace(buf, size, token);
+        add(buf, size, ", which is not a number");
+    }
+    const char *const names[] = {"m1, m2 and m3 are", "m2 and m3 are", "m3 is"};
+    add(buf, size, "; %s taken as 0.", names[t.count]);
 }
 
 void reporttext(const outcome &o, char *buf, size_t size) {

@@ -43,6 +43,16 @@ enum detailkind {
 
 inline constexpr int misplacedshown = 4;  // slots listed, at most, of those out of order
 
+// How the step count stood where no step was replayed, told before the
+// slots out of order: an answer that is wrong because it took no step.
+enum countkind {
+    k_steps,      // steps were replayed, or the count is not the cause
+    k_ended,      // the file ends before any number
+    k_notnumber,  // its first token is no number
+    k_bom,        // it starts with a UTF-8 byte order mark
+    k_nosteps,    // the count is 0 or less
+};
+
 struct detail {
     detailkind kind;
     int step;                // d_range, d_notnumber, d_ended: the step, from 1
@@ -51,6 +61,8 @@ struct detail {
     numspot spot;            // d_range, d_notnumber, d_count: where the number or token stands, and how it reads
     int misplaced, slots;    // d_order: slots out of order, of slots in all
     int slot[misplacedshown], holds[misplacedshown];  // the first of them, and what each holds
+    countkind counted;       // d_order: why no step was replayed, if none was
+    numspot countspot;       // k_notnumber, k_nosteps: where the count's token stands, and how it reads
 };
 
 struct outcome {
@@ -79,11 +91,12 @@ inline constexpr size_t verdictmax = 160;
 
 // The line that says why an answer was rejected, without its line break,
 // marked as the jury answer's where the verdict is; empty where the
-// outcome has no detail.
+// outcome has no detail. An answer that took no step has two such lines,
+// why none was taken, then the slots out of order, with a line break between.
 void detailline(const outcome &o, char *buf, size_t size);
 
 // Largest detail line plus its terminator.
-inline constexpr size_t detailmax = 320;
+inline constexpr size_t detailmax = 640;
 
 // The verdict line and its detail as one line, "verdict; detail", for the
 // judges that show a single line; the verdict line alone without detail.
@@ -100,6 +113,12 @@ void planline(const plan &pl, char *buf, size_t size);
 
 // Largest plan line plus its terminator.
 inline constexpr size_t planmax = 240;
+
+// A parameter file that gave fewer than three thresholds, for setters:
+// how many, what stopped it, and which were taken as 0. Empty where it
+// gave three.
+struct thresholdsread;
+void paramline(const thresholdsread &t, char *buf, size_t size);
 
 // The native two-line report, the verdict line and then the score line, each
 // ending in a line break, into buf (always terminated).

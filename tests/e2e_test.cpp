@@ -180,6 +180,34 @@ TEST(ScoreLadder, ThresholdsAreInclusiveAndTakenInOrder) {
     checkrows(rows);
 }
 
+// With -v, a parameter file that gives fewer than three thresholds is told
+// on standard error, and which were taken as 0; the report is as without -v.
+TEST(ScoreLadder, AShortParameterFileIsToldWithV) {
+    const std::string plan = "plan: 0 cycles as rings, 2 as padded rows of width 3, 0 along their rows; 2 of 2 steps in runs.\n";
+    const struct {
+        const char *param, *report, *note;
+    } rows[] = {
+        {"2 4 6\n", "Right. (Steps = 2)\n10\n", ""},
+        {"", "Right. (Steps = 2)\n1\n", "parameter file: 0 of 3 thresholds read before its end; m1, m2 and m3 are taken as 0.\n"},
+        {"3 8\n", "Right. (Steps = 2)\n10\n", "parameter file: 2 of 3 thresholds read before its end; m3 is taken as 0.\n"},
+        {"9, 12, 20\n", "Right. (Steps = 2)\n10\n",
+         "parameter file: 1 of 3 thresholds read, then \",\" (line 1, column 2), which is not a number; m2 and m3 are "
+         "taken as 0.\n"},
+        {"\n\nten 20 30", "Right. (Steps = 2)\n1\n",
+         "parameter file: 0 of 3 thresholds read, then \"ten\" (line 3, column 1), which is not a number; m1, m2 and m3 "
+         "are taken as 0.\n"},
+    };
+    for (const auto &r : rows) {
+        const std::vector<std::string> files = {putfile("t", example), putfile("o", "2\n1 1\n"), putfile("p", r.param)};
+        ran told = runprog({checker, "-v", files[0], files[1], files[2]});
+        ran plain = runprog({checker, files[0], files[1], files[2]});
+        EXPECT_EQ(told.out, r.report) << shown(r.param);
+        EXPECT_EQ(plain.out, r.report) << shown(r.param);
+        EXPECT_EQ(told.err, r.note + plan) << shown(r.param);
+        EXPECT_EQ(plain.err, "") << shown(r.param);
+    }
+}
+
 TEST(ScoreLadder, ThresholdsDecideAnswersLongerThanABatch) {
     // Steps are read and replayed in batches of 4096; answers that run past a
     // batch's end are scored by the thresholds all the same, at each edge of

@@ -48,12 +48,22 @@ struct judged {
     std::string why = "";  // the line that says why an answer is rejected
 };
 
-// The line that says why, as the judges that show one line give it after
-// the verdict, which has told already whose answer it is.
+// The lines that say why, as the judges that show one line give them after
+// the verdict, which has told already whose answer it is: each line but
+// the last ends in "; " instead of ".\n".
 std::string oneline(const judged &r) {
     const std::string jury = "jury answer: ";
     if (r.why.empty()) return r.line;
-    return r.line + "; " + (r.why.compare(0, jury.size(), jury) == 0 ? r.why.substr(jury.size()) : r.why);
+    std::string why = r.why, joined;
+    for (size_t at = 0; at <= why.size();) {
+        size_t end = why.find(".\n", at);
+        std::string line = why.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (line.compare(0, jury.size(), jury) == 0) line = line.substr(jury.size());
+        joined += (joined.empty() ? "" : "; ") + line;
+        if (end == std::string::npos) break;
+        at = end + 2;
+    }
+    return r.line + "; " + joined;
 }
 
 // The verdict line, then the line that says why, as the judges that show lines give them.
@@ -61,6 +71,8 @@ std::string twolines(const judged &r) { return r.line + "\n" + (r.why.empty() ? 
 
 const std::string bommark = "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.";
 const std::string unsorted = "2 of 3 slots do not hold their own number: slot 2 holds 3, slot 3 holds 2.";
+const std::string unsorted3 = "3 of 3 slots do not hold their own number: slot 1 holds 3, slot 2 holds 1, slot 3 holds 2.";
+const std::string nostep = "the step count is 0 (line 1, column 1), so no step was replayed.\n";
 const std::string toomany = "the step count is 1000001 (line 1, column 1); at most 1000000 steps are allowed.";
 
 // The answer file holds a jury answer, judged first by the same rules, and
@@ -87,7 +99,7 @@ const std::vector<judged> answers = {
     // the team's answer starts from the arrangement as loaded, not where the jury's left it
     {"a ring puzzle, as long as the jury answer", {ringtask(), "1\n1\n", "1\n1\n"}, accepted, "Right. (Steps = 1)", 10},
     {"a ring puzzle, no step taken", {ringtask(), "0\n", "1\n1\n"}, rejected, "Wrong", 0,
-     "33 of 33 slots do not hold their own number, among them slot 1 holds 2, slot 2 holds 3, slot 3 holds 4, "
+     nostep + "33 of 33 slots do not hold their own number, among them slot 1 holds 2, slot 2 holds 3, slot 3 holds 4, "
      "slot 4 holds 5, ..."},
     // every way of replaying, through every front end: rings, padded rows, rows as read, runs
     {"rings and runs on them", {taskof(ringpuzzle()), answerof(ringpuzzle().steps), answerof(ringpuzzle().steps)}, accepted,
@@ -151,7 +163,7 @@ const std::vector<judged> answers = {
      "Too many steps. (Steps = 2147483647)", 0,
      "the step count is 4294967297 (line 3, column 3); at most 1000000 steps are allowed."},
     {"a thousand slots out of order", {bigring(), "0\n", "1\n1\n"}, rejected, "Wrong", 0,
-     "1000 of 1000 slots do not hold their own number, among them slot 1 holds 2, slot 2 holds 3, slot 3 holds 4, "
+     nostep + "1000 of 1000 slots do not hold their own number, among them slot 1 holds 2, slot 2 holds 3, slot 3 holds 4, "
      "slot 4 holds 5, ..."},
     {"a jury answer's step that is no number", {example, "2 1 1", "2\n1 x\n"}, juryfault, "jury answer: Wrong at step 2. (0)", 0,
      "jury answer: step 2 is \"x\" (line 2, column 3), which is not a number."},
@@ -162,8 +174,23 @@ const std::vector<judged> answers = {
      "jury answer: " + bommark},
     {"a jury answer with a byte order mark, in order without steps", {still, "0", "\xEF\xBB\xBF" "0\n"}, juryfault,
      tailfault, 0, "jury answer: " + bommark},
+    // an answer whose step count cannot be read, or is 0 or less, took no step: that is said first
     {"a team answer with a byte order mark: no steps", {example, "\xEF\xBB\xBF" "2 1 1", "2 1 1"}, rejected, "Wrong", 0,
-     "3 of 3 slots do not hold their own number: slot 1 holds 3, slot 2 holds 1, slot 3 holds 2."},
+     "no step count could be read: the file starts with a UTF-8 byte order mark, which is no number, so no step was "
+     "replayed.\n" +
+         unsorted3},
+    {"an empty team answer", {example, "", "2 1 1"}, rejected, "Wrong", 0,
+     "no step count could be read: the file ends before any number, so no step was replayed.\n" + unsorted3},
+    {"a team answer of white space", {example, " \n\t\n", "2 1 1"}, rejected, "Wrong", 0,
+     "no step count could be read: the file ends before any number, so no step was replayed.\n" + unsorted3},
+    {"a team answer that starts with no number", {example, "\n  abc 2 1 1", "2 1 1"}, rejected, "Wrong", 0,
+     "no step count could be read: its first token, \"abc\" (line 2, column 3), is not a number, so no step was "
+     "replayed.\n" +
+         unsorted3},
+    {"a team answer of -4 steps", {example, "-4\n1 1\n", "2 1 1"}, rejected, "Wrong", 0,
+     "the step count is -4 (line 1, column 1), so no step was replayed.\n" + unsorted3},
+    {"a jury answer of no step, the slots not in order", {example, "2 1 1", "0\n"}, juryfault, "jury answer: Wrong", 0,
+     "jury answer: the step count is 0 (line 1, column 1), so no step was replayed.\njury answer: " + unsorted3},
 };
 
 std::string describe(const char *what, const testcase &c) {

@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources a7d43f958e05) as one source file, written by tools/onefile.sh; change src/, not this file.
+// checker-icpc: cyclecheck 1.1 (sources b391cbe1c62f) as one source file, written by tools/onefile.sh; change src/, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1047,6 +1047,16 @@ enum detailkind {
 
 inline constexpr int misplacedshown = 4;  // slots listed, at most, of those out of order
 
+// How the step count stood where no step was replayed, told before the
+// slots out of order: an answer that is wrong because it took no step.
+enum countkind {
+    k_steps,      // steps were replayed, or the count is not the cause
+    k_ended,      // the file ends before any number
+    k_notnumber,  // its first token is no number
+    k_bom,        // it starts with a UTF-8 byte order mark
+    k_nosteps,    // the count is 0 or less
+};
+
 struct detail {
     detailkind kind;
     int step;                // d_range, d_notnumber, d_ended: the step, from 1
@@ -1055,6 +1065,8 @@ struct detail {
     numspot spot;            // d_range, d_notnumber, d_count: where the number or token stands, and how it reads
     int misplaced, slots;    // d_order: slots out of order, of slots in all
     int slot[misplacedshown], holds[misplacedshown];  // the first of them, and what each holds
+    countkind counted;       // d_order: why no step was replayed, if none was
+    numspot countspot;       // k_notnumber, k_nosteps: where the count's token stands, and how it reads
 };
 
 struct outcome {
@@ -1083,11 +1095,12 @@ inline constexpr size_t verdictmax = 160;
 
 // The line that says why an answer was rejected, without its line break,
 // marked as the jury answer's where the verdict is; empty where the
-// outcome has no detail.
+// outcome has no detail. An answer that took no step has two such lines,
+// why none was taken, then the slots out of order, with a line break between.
 void detailline(const outcome &o, char *buf, size_t size);
 
 // Largest detail line plus its terminator.
-inline constexpr size_t detailmax = 320;
+inline constexpr size_t detailmax = 640;
 
 // The verdict line and its detail as one line, "verdict; detail", for the
 // judges that show a single line; the verdict line alone without detail.
@@ -1104,6 +1117,12 @@ void planline(const plan &pl, char *buf, size_t size);
 
 // Largest plan line plus its terminator.
 inline constexpr size_t planmax = 240;
+
+// A parameter file that gave fewer than three thresholds, for setters:
+// how many, what stopped it, and which were taken as 0. Empty where it
+// gave three.
+struct thresholdsread;
+void paramline(const thresholdsread &t, char *buf, size_t size);
 
 // The native two-line report, the verdict line and then the score line, each
 // ending in a line break, into buf (always terminated).
@@ -1181,6 +1200,33 @@ void forgetreplay();
 
 // The plan as it stands, made false before the first replay.
 plan replayplan();
+// ---- src/score.h
+// The score thresholds of a test case and the ladder that grades an accepted answer.
+
+
+extern int m1;  // highest step count that scores 10
+extern int m2;  // highest step count that scores 5
+extern int m3;  // highest step count that scores 3
+
+// How the parameter file was read: how many thresholds it gave, and where
+// a file that gave fewer than three stopped (at its end, or at a token
+// that is no number).
+struct thresholdsread {
+    int count;
+    bool ended;
+    numspot stop;
+};
+extern thresholdsread thresholdsgot;
+
+// Loads the thresholds from the parameter file. False, with o set, when the
+// file cannot be opened or read; thresholds the file does not give stay 0.
+bool readparam(const char *path, outcome &o);
+
+// The same from a stream that is already open.
+void loadparam(numin &f);
+
+// The score of an accepted answer of k steps: 10, 5, 3 or 1.
+int ladder(int k);
 
 namespace {
 
@@ -1297,8 +1343,36 @@ void addnumber(char *buf, size_t size, const detail &d) {
     else addtext(buf, size, d, false);
 }
 
-// The reason itself, appended to buf.
-void adddetail(const detail &d, char *buf, size_t size) {
+// Why an answer took no step, before the slots it left out of order; the
+// separator that follows ends it.
+void addcount(const detail &d, char *buf, size_t size) {
+    const numspot &s = d.countspot;
+    detail token = d;
+    token.spot = s;
+    switch (d.counted) {
+    case k_steps: break;
+    case k_ended: add(buf, size, "no step count could be read: the file ends before any number, so no step was replayed"); break;
+    case k_notnumber:
+        add(buf, size, "no step count could be read: its first token, ");
+        addtext(buf, size, token, true);
+        addplace(buf, size, token);
+        add(buf, size, ", is not a number, so no step was replayed");
+        break;
+    case k_bom:
+        add(buf, size, "no step count could be read: the file starts with a UTF-8 byte order mark, which is no number, "
+                       "so no step was replayed");
+        break;
+    case k_nosteps:
+        add(buf, size, "the step count is ");
+        addnumber(buf, size, token);
+        addplace(buf, size, token);
+        add(buf, size, ", so no step was replayed");
+        break;
+    }
+}
+
+// The reason itself, appended to buf; where it takes two lines, then, sep between them.
+void adddetail(const detail &d, char *buf, size_t size, const char *sep) {
     switch (d.kind) {
     case d_none: break;
     case d_range:
@@ -1328,6 +1402,10 @@ void adddetail(const detail &d, char *buf, size_t size) {
         add(buf, size, "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.");
         break;
     case d_order:
+        if (d.counted != k_steps) {
+            addcount(d, buf, size);
+            add(buf, size, "%s", sep);
+        }
         add(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
         add(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
         for (int k = 0; k < d.misplaced && k < misplacedshown; ++k)
@@ -1343,8 +1421,9 @@ void detailline(const outcome &o, char *buf, size_t size) {
     if (size == 0) return;
     buf[0] = '\0';
     if (o.why.kind == d_none) return;
-    if (juryfault(o)) add(buf, size, "jury answer: ");
-    adddetail(o.why, buf, size);
+    const bool jury = juryfault(o);
+    if (jury) add(buf, size, "jury answer: ");
+    adddetail(o.why, buf, size, jury ? ".\njury answer: " : ".\n");
 }
 
 void messageline(const outcome &o, char *buf, size_t size) {
@@ -1352,7 +1431,7 @@ void messageline(const outcome &o, char *buf, size_t size) {
     // On one line the verdict has told already whose answer it is.
     if (o.why.kind == d_none) return;
     add(buf, size, "; ");
-    adddetail(o.why, buf, size);
+    adddetail(o.why, buf, size, "; ");
 }
 
 void planline(const plan &pl, char *buf, size_t size) {
@@ -1369,6 +1448,25 @@ void planline(const plan &pl, char *buf, size_t size) {
     case r_noroom: add(buf, size, " (padded rows could not be had)"); break;
     }
     add(buf, size, "; %lld of %lld steps in runs.", pl.runsteps, pl.steps);
+}
+
+void paramline(const thresholdsread &t, char *buf, size_t size) {
+    if (size == 0) return;
+    buf[0] = '\0';
+    if (t.count >= 3) return;
+    add(buf, size, "parameter file: %d of 3 thresholds read", t.count);
+    if (t.ended) {
+        add(buf, size, " before its end");
+    } else {
+        detail token{};
+        token.spot = t.stop;
+        add(buf, size, ", then ");
+        addtext(buf, size, token, true);
+        addplace(buf, size, token);
+        add(buf, size, ", which is not a number");
+    }
+    const char *const names[] = {"m1, m2 and m3 are", "m2 and m3 are", "m3 is"};
+    add(buf, size, "; %s taken as 0.", names[t.count]);
 }
 
 void reporttext(const outcome &o, char *buf, size_t size) {
@@ -2613,34 +2711,24 @@ int misplaced(int *slot, int *holds, int most) {
 }
 // ---- src/score.cpp
 // Reading the thresholds and grading an accepted answer by its length.
-// ---- src/score.h
-// The score thresholds of a test case and the ladder that grades an accepted answer.
-
-
-extern int m1;  // highest step count that scores 10
-extern int m2;  // highest step count that scores 5
-extern int m3;  // highest step count that scores 3
-
-// Loads the thresholds from the parameter file. False, with o set, when the
-// file cannot be opened or read; thresholds the file does not give stay 0.
-bool readparam(const char *path, outcome &o);
-
-// The same from a stream that is already open.
-void loadparam(numin &f);
-
-// The score of an accepted answer of k steps: 10, 5, 3 or 1.
-int ladder(int k);
 
 
 int m1 = 0;
 int m2 = 0;
 int m3 = 0;
+thresholdsread thresholdsgot = {3, false, {}};  // nothing to tell until a file is read
 
 void loadparam(numin &f) {
     m1 = m2 = m3 = 0;
     // Read as one "%d%d%d": the first number that fails ends the reading, so
     // "5 - 7" sets m1 alone.
-    if (readnum(f, m1) == 1 && readnum(f, m2) == 1) readnum(f, m3);
+    int *const t[3] = {&m1, &m2, &m3};
+    thresholdsgot = {};
+    int r = 1;
+    while (thresholdsgot.count < 3 && (r = readnum(f, *t[thresholdsgot.count])) == 1) ++thresholdsgot.count;
+    if (thresholdsgot.count == 3) return;
+    thresholdsgot.ended = r != 0;
+    if (!thresholdsgot.ended) locate(f, false, thresholdsgot.stop);
 }
 
 bool readparam(const char *path, outcome &o) {
@@ -2746,10 +2834,27 @@ namespace {
 // Small enough to stay in the first-level cache next to the puzzle tables.
 const int batchsize = 4096;
 
+// Why no step was replayed where none was: the count as read (r, what
+// reading it returned) stands just before where out is.
+void explaincount(detail &d, numin &out, int r, int count) {
+    if (r == 1 && count > 0) return;
+    if (r == 1) {
+        d.counted = k_nosteps;
+        locate(out, true, d.countspot);
+    } else if (r == 0 && startsbom(out)) {
+        d.counted = k_bom;
+    } else if (r == 0) {
+        d.counted = k_notnumber;
+        locate(out, false, d.countspot);
+    } else {
+        d.counted = k_ended;
+    }
+}
+
 // Works out why the answer on out was rejected, now that the verdict
 // stands: out is where the judging left it, and p as the steps left it.
-// count is the answer's step count.
-void explain(outcome &o, numin &out, int count) {
+// count is the answer's step count, and r what reading it returned.
+void explain(outcome &o, numin &out, int r, int count) {
     detail &d = o.why;
     switch (o.kind) {
     case o_toomany:
@@ -2770,15 +2875,16 @@ void explain(outcome &o, numin &out, int count) {
         d.kind = d_order;
         d.slots = n;
         d.misplaced = misplaced(d.slot, d.holds, misplacedshown);
+        explaincount(d, out, r, count);
         break;
     default:
         break;
     }
 }
 
-outcome withreason(outcome o, numin &out, int count) {
+outcome withreason(outcome o, numin &out, int r, int count) {
     // A stream whose read failed was not read: there is nothing to explain.
-    if (explaining && !readfailed(out)) explain(o, out, count);
+    if (explaining && !readfailed(out)) explain(o, out, r, count);
     return o;
 }
 
@@ -2789,9 +2895,9 @@ outcome judge(numin &out) {
     // An answer that does not begin with a number has no steps, as any
     // number that cannot be read counts as 0.
     int k = 0;
-    readnum(out, k);
+    const int r = readnum(out, k);
     // The count is checked before any step is read, so a huge claim costs nothing.
-    if (k > steplimit) return withreason(settle(o_toomany, k), out, k);
+    if (k > steplimit) return withreason(settle(o_toomany, k), out, r, k);
     // Steps are tested as they are read and applied a batch at a time, which
     // keeps the reading and the rotations each in a tight loop of its own.
     // Nothing after a refused step is applied or looked at, so the report is
@@ -2806,12 +2912,12 @@ outcome judge(numin &out) {
         if (got < want) {
             outcome o = settle(o_wrongat, s + got + 1, batch[got]);
             o.c = unread;
-            return withreason(o, out, k);
+            return withreason(o, out, r, k);
         }
         if (!replay(batch, got)) return outofmemory(lastfault.site, lastfault.bytes);
         s += got;
     }
-    if (!inorder()) return withreason(settle(o_wrong), out, k);
+    if (!inorder()) return withreason(settle(o_wrong), out, r, k);
     outcome o = settle(o_right, k);
     o.score = ladder(k);
     return o;
