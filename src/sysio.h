@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #ifdef _WIN32
 #include <cstdio>
+#include <direct.h>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -63,6 +64,15 @@ inline int openwrite(const char *path, bool text = false) {
     do fd = sysopen(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     while (fd < 0 && errno == EINTR);
     return fd;
+#endif
+}
+
+// Makes a folder; true when it is there after, made now or before.
+inline bool makedir(const char *path) {
+#ifdef _WIN32
+    return _mkdir(path) == 0 || errno == EEXIST;
+#else
+    return mkdir(path, 0777) == 0 || errno == EEXIST;
 #endif
 }
 

@@ -8,12 +8,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 suffix=; case $cxx in *mingw*) suffix=.exe ;; esac
 mkdir -p "$dir"
 pids=()
-for prog in checker checker-icpc checker-cms checker-testlib checker-dmoj validate-task; do
+for prog in checker checker-icpc checker-cms checker-testlib checker-dmoj validate-task gencase; do
   "$top/tools/onefile.sh" "$prog" > "$dir/$prog.cpp"
   "$cxx" -std=c++17 -O2 -Wall -Wextra -Werror "$@" -o "$dir/$prog$suffix" "$dir/$prog.cpp" &
   pids+=($!)
 done
-# The setters' generator is one file already; the tables run it from the same folder.
-"$cxx" -std=c++17 -O2 -Wall -Wextra -Werror "$@" -I "$top/src" -o "$dir/gencase$suffix" "$top/tools/gencase.cpp" &
-pids+=($!)
 for pid in "${pids[@]}"; do wait "$pid"; done

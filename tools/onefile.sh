@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes one program as a single C++ source file, with every header and module of src/ it needs, for judges that compile a checker from one file.
 # Usage: tools/onefile.sh [--files] PROGRAM > PROGRAM.cpp   (--files: list the modules of src/ it takes, in order)
-#   PROGRAM: checker, checker-icpc, checker-cms, checker-testlib, checker-dmoj or validate-task
+#   PROGRAM: checker, checker-icpc, checker-cms, checker-testlib, checker-dmoj, validate-task or gencase
 set -euo pipefail
 export LC_ALL=C
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,22 +15,27 @@ case ${1:-} in
   checker-testlib) main=testlib.cpp ;;
   checker-dmoj) main=dmoj.cpp ;;
   validate-task) main=validate.cpp ;;
+  gencase) main=../tools/gencase.cpp ;;
   *) sed -n '3,4p' "$0" >&2; exit 2 ;;
 esac
-# Every program is the shared core and its own main file.
+# Every program is the shared core and its own main file; the setters'
+# generator needs only the headers it includes.
 files="numread.cpp verdict.cpp taskdata.cpp replay/runs.cpp replay/rings.cpp replay/padded.cpp replay/rows.cpp
   replay/plan.cpp puzzle.cpp score.cpp check.cpp $main"
+[ "$1" = gencase ] && files=$main
 if [ $list = yes ]; then printf '%s\n' $files; exit; fi
 version=$(sed -n 's/^#define CYCLECHECK_VERSION "\(.*\)"/\1/p' "$src/version.h")
 # The sources' own hash names the version exactly, and changes only with them.
 sources=$(cd "$src" && cat $files *.h replay/*.h | sha256sum | cut -c1-12)
 
-echo "// $1: cyclecheck $version (sources $sources) as one source file, written by tools/onefile.sh; change src/, not this file."
+echo "// $1: cyclecheck $version (sources $sources) as one source file, written by tools/onefile.sh; change the sources, not this file."
 cd "$src"
 # Each quoted include brings in its header the first time and is dropped after.
 awk '
-function emit(file,    line, name) {
-    print "// ---- src/" file
+function emit(file,    line, name, shown) {
+    shown = file
+    sub(/^\.\.\//, "", shown)
+    print "// ---- " (shown == file ? "src/" : "") shown
     while ((getline line < file) > 0) {
         if (line ~ /^#pragma once/) continue
         if (line ~ /^#include "[^"]*"/) {

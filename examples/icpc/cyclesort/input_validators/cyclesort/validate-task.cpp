@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources c4ce8a19e851) as one source file, written by tools/onefile.sh; change src/, not this file.
+// validate-task: cyclecheck 1.1 (sources 3fc5444c5691) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -277,6 +277,7 @@ inline int readnum(numin &f, int &v) {
 #include <sys/stat.h>
 #ifdef _WIN32
 #include <cstdio>
+#include <direct.h>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -332,6 +333,15 @@ inline int openwrite(const char *path, bool text = false) {
     do fd = sysopen(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     while (fd < 0 && errno == EINTR);
     return fd;
+#endif
+}
+
+// Makes a folder; true when it is there after, made now or before.
+inline bool makedir(const char *path) {
+#ifdef _WIN32
+    return _mkdir(path) == 0 || errno == EEXIST;
+#else
+    return mkdir(path, 0777) == 0 || errno == EEXIST;
 #endif
 }
 
