@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds an ICPC package of this problem (its validators and C++ submissions) as a judge would, and judges every test case with every submission and every answer file.
-# Usage: examples/icpc/check-package.sh [PACKAGE_DIR]   (default: the example package; CXX picks the compiler)
+# Checks an ICPC package of this problem as the judges would: its layout and configuration, its validators and C++ submissions built and every test case judged with every submission and every answer file, the scores per group against their ranges, and Kattis' own verifier where it is installed.
+# Usage: examples/icpc/check-package.sh [PACKAGE_DIR]   (default: the example package; CXX picks the compiler; needs python3 with PyYAML)
 set -uo pipefail
 pkg=${1:-$(dirname "$0")/cyclesort}
 cxx=${CXX:-c++}
@@ -12,15 +12,63 @@ missing() { echo "cannot check $pkg: $*"; exit 1; }
 
 [ -d "$pkg" ] || missing "it is not a folder"
 pkg=$(cd "$pkg" && pwd)
-[ -d "$pkg/data" ] || missing "it has no data/ folder of test cases"
-# problem.yaml's validator_flags come before each case's output_validator_flags.
-valflags=$(sed -n 's/^validator_flags: *//p' "$pkg/problem.yaml" 2>/dev/null | tr -d "'\"")
+python3 -c 'import yaml' 2> /dev/null || missing "python3 with PyYAML is needed to read its YAML (Debian: apt-get install python3-yaml)"
 
-# A program from the C++ sources of a folder, or of one file.
+# Every key of every YAML file of the package, as YAML reads them, one line
+# each: "FILE KEY=VALUE" (lists joined by spaces). A file that is no YAML fails.
+(cd "$pkg" && find . -name '*.yaml' | sort) | python3 -c '
+import sys, yaml
+for name in sys.stdin.read().split():
+    try:
+        with open(sys.argv[1] + "/" + name) as f:
+            data = yaml.safe_load(f)
+    except yaml.YAMLError as e:
+        print("%s is not valid YAML: %s" % (name, str(e).replace("\n", " ")), file=sys.stderr)
+        sys.exit(2)
+    for key, v in (data.items() if isinstance(data, dict) else []):
+        text = " ".join(str(x) for x in v) if isinstance(v, list) else "" if v is None else str(v)
+        print("%s %s=%s" % (name[2:], key, text.replace("\n", " ")))
+' "$pkg" > "$work/yaml" || missing "its YAML cannot be read"
+
+# A key of a YAML file: "=value", or nothing where the file or the key is not there.
+yamlkey() {  # yamlkey FILE KEY
+  local rel=${1#"$pkg"/}
+  grep -m1 -F "$rel $2=" "$work/yaml" | sed "s|^[^ ]* [^=]*||"
+}
+
+# The layout and configuration that the judges refuse a package without,
+# told all at once before anything is built.
+[ -f "$pkg/problem.yaml" ] || problem "no problem.yaml: the judges read the problem's type and validation from it"
+for want in "type=scoring" "validation=custom score"; do
+  key=${want%%=*} value=${want#*=}
+  got=$(yamlkey "$pkg/problem.yaml" "$key")
+  [ "$got" = "=$value" ] || problem "problem.yaml must say $key: $value, which checker-icpc's scores need; it says ${got:-nothing}"
+done
+[ -d "$pkg/data" ] || missing "it has no data/ folder of test cases"
+[ -d "$pkg/data/secret" ] || problem "no data/secret/ folder: the judges score the secret cases"
+[ -f "$pkg/data/secret/testdata.yaml" ] || problem "no data/secret/testdata.yaml: it sets the secret cases' grader_flags and score range"
+[ -d "$pkg/input_validators" ] || problem "no input_validators/ folder: the judges want an input validator (input_validators/cyclesort/validate-task.cpp)"
+ls "$pkg"/submissions/accepted/* > /dev/null 2>&1 || problem "no submission under submissions/accepted/: the judges want one that scores full marks"
+[ $fail = 0 ] || exit 1
+# problem.yaml's validator_flags come before each case's output_validator_flags.
+valflags=$(yamlkey "$pkg/problem.yaml" validator_flags | sed 's/^=//')
+
+# A program from the C++ sources of a folder, or of one file, built in the
+# background; built() waits for them all and says which did not build.
+builds=()
 build() {  # build OUT SOURCE...
   local out=$1
   shift
-  "$cxx" -std=gnu++17 -O2 -o "$out" "$@" 2> "$out.log" || { problem "$* does not build:"; head -20 "$out.log"; return 1; }
+  { "$cxx" -std=gnu++17 -O2 -o "$out" "$@" 2> "$out.log" || echo "$*" > "$out.failed"; } &
+  builds+=("$out")
+}
+built() {
+  wait
+  local out
+  for out in "${builds[@]}"; do
+    [ -f "$out.failed" ] && { problem "$(cat "$out.failed") does not build:"; head -20 "$out.log"; }
+  done
+  [ $fail = 0 ] || exit 1
 }
 
 # The output validator: the one folder under output_validators/ (or output_validator/).
@@ -29,16 +77,17 @@ for d in "$pkg"/output_validators/*/ "$pkg"/output_validator/; do [ -d "$d" ] &&
 [ ${#validators[@]} -gt 0 ] || missing "no output validator: expected a folder under output_validators/ holding checker-icpc.cpp"
 [ ${#validators[@]} = 1 ] || missing "${#validators[@]} output validators (${validators[*]}); a package has one"
 ls "${validators[0]}"/*.cpp > /dev/null 2>&1 || missing "no C++ source in the output validator ${validators[0]}"
-build "$work/output_validator" "${validators[0]}"/*.cpp || exit 1
+build "$work/output_validator" "${validators[0]}"/*.cpp
 
 # Input validators: every folder under input_validators/, each checking every case.
 inputs=()
 for d in "$pkg"/input_validators/*/; do
   [ -d "$d" ] || continue
-  if ! ls "$d"*.cpp > /dev/null 2>&1; then echo "note: input validator $d has no C++ source; not run"; continue; fi
-  build "$work/input_validator${#inputs[@]}" "$d"*.cpp && inputs+=("$work/input_validator${#inputs[@]}")
+  if ! ls "$d"*.cpp > /dev/null 2>&1; then problem "input validator $d has no C++ source"; continue; fi
+  build "$work/input_validator${#inputs[@]}" "$d"*.cpp
+  inputs+=("$work/input_validator${#inputs[@]}")
 done
-[ ${#inputs[@]} -gt 0 ] || echo "note: no input validator to run"
+[ -d "$pkg/input_validators" ] && [ ${#inputs[@]} = 0 ] && problem "no input validator under input_validators/ to run"
 
 # Submissions: each file under submissions/VERDICT/ is one; the C++ ones are judged.
 subs=()
@@ -51,61 +100,103 @@ for f in "$pkg"/submissions/*/*; do
     *) echo "note: $f is a $verdict submission; only accepted, partially_accepted and wrong_answer are judged"; continue ;;
   esac
   name=$verdict-$(basename "${f%.*}")
-  build "$work/$name" "$f" && subs+=("$name")
+  build "$work/$name" "$f"
+  subs+=("$name")
 done
-[ ${#subs[@]} -gt 0 ] || echo "note: no C++ submission to judge"
+built
 
-# A case's flags: from the nearest testdata.yaml in its folder or above it, up to data/.
-flagsfor() {  # flagsfor KEY CASE
-  local dir
-  dir=$(dirname "$2")
+# A key of the nearest testdata.yaml that has it, in a folder or above it up to data/.
+nearest() {  # nearest KEY DIR
+  local dir=$2 got
   while :; do
-    if [ -f "$dir/testdata.yaml" ] && grep -q "^$1:" "$dir/testdata.yaml"; then
-      sed -n "s/^$1: *//p" "$dir/testdata.yaml" | tr -d "'\""
-      return
-    fi
-    [ "$dir" = "$pkg/data" ] || [ "$dir" = / ] && break
+    got=$(yamlkey "$dir/testdata.yaml" "$1")
+    [ -n "$got" ] && { echo "${got#=}"; return; }
+    [ "$dir" = "$pkg/data" ] || [ "$dir" = / ] && return
     dir=$(dirname "$dir")
   done
 }
 
-# judge IN ANS OUTPUT: the output validator's exit status in $status, its score in $score.
+# The thresholds a case is scored by, as checker-icpc takes them: the flag
+# thresholds, else the three numbers after the jury answer's steps, else K,
+# 2K and 3K from its K; then warnings where they fall, or where the jury
+# answer itself would not score 10 by them.
+thresholdwarnings() {  # thresholdwarnings ANS OUTFLAGS
+  local t
+  t=$(awk -v flags="$valflags $2" '
+    { for (i = 1; i <= NF; i++) tok[++n] = $i }
+    END {
+      k = tok[1] + 0
+      c = split(flags, f, " ")
+      for (i = 1; i <= c; i++) if (f[i] == "thresholds") { m1 = f[i+1]; m2 = f[i+2]; m3 = f[i+3]; from = "the flag thresholds" }
+      if (from == "" && n == k + 4) { m1 = tok[k+2]; m2 = tok[k+3]; m3 = tok[k+4]; from = "its thresholds" }
+      if (from == "") { s = k > 0 ? k : 0; m1 = s; m2 = 2 * s; m3 = 3 * s; from = "K, 2K and 3K" }
+      print k, m1 + 0, m2 + 0, m3 + 0, from
+    }' "$1")
+  read -r k m1 m2 m3 from <<< "$t"
+  if [ "$m1" -gt "$m2" ] || [ "$m2" -gt "$m3" ]; then
+    echo "warning: $1: the thresholds fall ($from: $m1 $m2 $m3): an answer of up to $m1 steps scores 10, so the later ones give no 5 or 3 where they are below it"
+  fi
+  if [ "$k" -gt "$m1" ]; then
+    local score=1
+    [ "$k" -le "$m3" ] && score=3
+    [ "$k" -le "$m2" ] && score=5
+    echo "warning: $1: its own $k steps score $score by the thresholds $m1 $m2 $m3 ($from), not 10: the jury answer is below them, so no submission as long can score 10; give thresholds of at least $k"
+  fi
+}
+
+declare -A slowest score
+# judge IN ANS OUTPUT: the output validator's exit status in $status, its
+# score in $points; the slowest run of each case is kept.
 judge() {
-  local fb=$work/feedback
+  local fb=$work/feedback start ms
   rm -rf "$fb"; mkdir "$fb"
   status=0
+  start=$(date +%s%N)
   # shellcheck disable=SC2086
   "$work/output_validator" "$1" "$2" "$fb/" $valflags $outflags < "$3" > /dev/null 2>&1 || status=$?
-  score=$(cat "$fb/score.txt" 2>/dev/null || echo 0)
+  ms=$((($(date +%s%N) - start) / 1000000))
+  [ "$ms" -gt "${slowest[$1]:-0}" ] && slowest[$1]=$ms
+  points=$(cat "$fb/score.txt" 2> /dev/null || echo 0)
 }
+
+# What the output validator said, its lines joined by " | ".
+said() { sed -e ':a' -e 'N' -e '$!ba' -e 's/\n/ | /g' "$work/feedback/judgemessage.txt" 2> /dev/null; }
 
 cases=$(find "$pkg/data" -name '*.in' | sort)
 [ -n "$cases" ] || missing "no test case (*.in) under data/"
 count=0
-declare -A full rejected
+declare -A full rejected blamed
 for in in $cases; do
   count=$((count + 1))
   ans=${in%.in}.ans
   [ -f "$ans" ] || { problem "$in has no answer file $ans"; continue; }
-  read -r -a inflags <<< "$(flagsfor input_validator_flags "$in")"
-  outflags=$(flagsfor output_validator_flags "$in")
+  read -r -a inflags <<< "$(nearest input_validator_flags "$(dirname "$in")")"
+  outflags=$(nearest output_validator_flags "$(dirname "$in")")
   for v in "${inputs[@]}"; do
     st=0; "$v" "${inflags[@]}" < "$in" > "$work/why" 2>&1 || st=$?
     [ $st = 42 ] || problem "the input validator refuses $in (exit $st): $(head -c 300 "$work/why")"
   done
+  warned=$(thresholdwarnings "$ans" "$outflags")
+  [ -n "$warned" ] && { echo "$warned"; blamed[$in]=yes; }
   # An answer file holds a jury answer, which passes as a team answer too.
   judge "$in" "$ans" "$ans"
-  [ $status = 42 ] || problem "the answer file $ans is not accepted as a team answer (exit $status)"
+  if [ $status != 42 ]; then
+    problem "the answer file $ans is not accepted as a team answer (exit $status), so no submission is judged on it: $(said)"
+    continue
+  fi
   for sub in "${subs[@]}"; do
     "$work/$sub" < "$in" > "$work/out" 2> /dev/null || problem "$sub fails to run on $in"
     judge "$in" "$ans" "$work/out"
+    score[$sub,$in]=0
     case $status in
-      42) [ "$score" = 10 ] || full[$sub]=no ;;
+      42) score[$sub,$in]=$points; [ "$points" = 10 ] || full[$sub]=no ;;
       43) full[$sub]=no; rejected[$sub]=yes ;;
-      *) problem "$sub on $in: the output validator's exit $status is a judge error"; cat "$work/feedback/judgemessage.txt" 2>/dev/null ;;
+      *) problem "$sub on $in: the output validator's exit $status is a judge error: $(said)" ;;
     esac
+    because=""
+    [ -n "${blamed[$in]:-}" ] && because=" (the threshold warning for $ans above says why)"
     case $sub in
-      accepted-*) [ "$status $score" = "42 10" ] || problem "$sub on $in: exit $status, score $score, not accepted with 10" ;;
+      accepted-*) [ "$status $points" = "42 10" ] || problem "$sub on $in: exit $status, score $points, not accepted with 10$because" ;;
       partially_accepted-*) [ $status = 42 ] || problem "$sub on $in: exit $status, not accepted" ;;
     esac
   done
@@ -118,5 +209,54 @@ for sub in "${subs[@]}"; do
     wrong_answer-*) [ "${rejected[$sub]:-}" = yes ] || problem "$sub was accepted on every test case" ;;
   esac
 done
-if [ $fail = 0 ]; then echo "$pkg: $count test cases, ${#subs[@]} submissions: every verdict as its folder says"; fi
-exit $fail
+
+# Each group's score is the sum of its cases'; the whole, of the groups the
+# top grader_flags do not ignore. Every group's score must lie in its range.
+groups=$(for in in $cases; do dirname "$in"; done | sort -u)
+ignored=""
+case " $(nearest grader_flags "$pkg/data") " in *" ignore_sample "*) ignored="$pkg/data/sample" ;; esac
+sumof() {  # sumof SUB DIR
+  local total=0 in
+  for in in $cases; do
+    case $in in "$2"/*) [ "$2" = "$pkg/data" ] && [ -n "$ignored" ] && case $in in "$ignored"/*) continue ;; esac
+      total=$((total + ${score[$1,$in]:-0})) ;;
+    esac
+  done
+  echo $total
+}
+for sub in "${subs[@]}"; do
+  for dir in "$pkg/data" $groups; do
+    range=$(nearest range "$dir")
+    [ -n "$range" ] || continue
+    read -r lo hi <<< "$range"
+    got=$(sumof "$sub" "$dir")
+    awk -v g="$got" -v lo="$lo" -v hi="$hi" 'BEGIN { exit !(g >= lo && g <= hi) }' ||
+      problem "$sub scores $got on ${dir#"$pkg"/}, outside its range $lo $hi (testdata.yaml's range): a judge refuses the package"
+  done
+done
+
+# The judges' own check, where it is installed.
+if command -v verifyproblem > /dev/null; then
+  cp -r "$pkg" "$work/package"  # it writes build files into the package
+  if verifyproblem "$work/package" > "$work/verify" 2>&1; then
+    echo "verifyproblem: $(tail -1 "$work/verify")"
+  else
+    problem "verifyproblem refuses it:"; tail -20 "$work/verify"
+  fi
+else
+  echo "note: verifyproblem (Kattis problemtools) is not on PATH, so the judges' own check was not run"
+fi
+
+[ $fail = 0 ] || exit 1
+echo "$pkg: $count test cases, ${#subs[@]} submissions: every verdict as its folder says"
+# The scores, per group and in all, and the checker's slowest run on each case.
+printf '%-36s' submission
+for dir in $groups; do printf ' %10s' "${dir#"$pkg"/data/}"; done
+printf ' %10s\n' total
+for sub in "${subs[@]}"; do
+  printf '%-36s' "$sub"
+  for dir in $groups; do printf ' %10s' "$(sumof "$sub" "$dir")"; done
+  printf ' %10s\n' "$(sumof "$sub" "$pkg/data")"
+done
+echo "the checker's slowest run on each case, a guide to its time limit (the setter's guide, step 7):"
+for in in $cases; do echo "  ${in#"$pkg"/}: ${slowest[$in]:-0} ms"; done
