@@ -22,28 +22,48 @@ icpc=(
   "intact|true|0|accepted-bfs                                 10         40         40"
 )
 
+# init.yml's test cases in block YAML, as valid as the example's flow YAML.
+block='python3 -c "import yaml; d = yaml.safe_load(open(\"init.yml\")); open(\"init.yml\", \"w\").write(yaml.safe_dump(d, default_flow_style=False))"'
+dmoj=(
+  "testlib-type|sed -i 's/type: coci/type: testlib/' init.yml|1|FAIL: init.yml: the checker's type is 'testlib'"
+  "standard-checker|sed -i 's/name: bridged/name: standard/' init.yml|1|FAIL: init.yml: the checker's name is 'standard'"
+  "missing-file|sed -i 's/files: checker-dmoj.cpp/files: checker.cpp/' init.yml|1|FAIL: init.yml: the checker's file checker.cpp is not in"
+  "cpp11|sed -i 's/lang: CPP17/lang: CPP11/' init.yml|1|FAIL: init.yml: the checker's lang is 'CPP11'"
+  "not-yaml|printf 'checker: [\\n' >> init.yml|1|FAIL: init.yml: not valid YAML"
+  "block-yaml|$block|0|every case judged as its answers' test.yml say"
+  "python-checker|sed -i 's/name: bridged/name: checker.py/' init.yml|0|every case judged as its answers' test.yml say"
+  "falling-thresholds|printf '3\n2 1 3\n12 8 6\n' > 4.out|0|warning: PKG/4.out: the thresholds fall (its thresholds: 12 8 6)"
+  "thresholds-below-the-jury|printf '2\n1 1\n1 2 3\n' > 1.out|1|warning: PKG/1.out: its own 2 steps score less than 10 by the thresholds 1 2 3"
+  "intact|true|0|every case judged as its answers' test.yml say"
+)
+
 status=0
 pids=() rows=()
-for row in "${icpc[@]}"; do
+# check ROW KIND SOURCE SCRIPT: a copy of SOURCE changed as the row says, checked by SCRIPT in the background.
+check() {
+  local row=$1 kind=$2 name change want line
   IFS='|' read -r name change want line <<< "$row"
-  pkg=$work/icpc-$name
-  cp -r "$top/examples/icpc/cyclesort" "$pkg"
-  (cd "$pkg" && eval "$change")
-  { bash "$top/examples/icpc/check-package.sh" "$pkg" > "$work/$name.out" 2>&1; echo $? > "$work/$name.status"; } &
-  pids+=($!) rows+=("$row")
-done
+  local copy=$work/$kind-$name
+  cp -r "$3" "$copy"
+  (cd "$copy" && eval "$change")
+  { bash "$4" "$copy" > "$copy.out" 2>&1; echo $? > "$copy.status"; } &
+  pids+=($!) rows+=("$kind|$row")
+}
+for row in "${icpc[@]}"; do check "$row" icpc "$top/examples/icpc/cyclesort" "$top/examples/icpc/check-package.sh"; done
+for row in "${dmoj[@]}"; do check "$row" dmoj "$top/examples/dmoj/cyclesort" "$top/examples/dmoj/check-problem.sh"; done
 wait "${pids[@]}"
 for row in "${rows[@]}"; do
-  IFS='|' read -r name change want line <<< "$row"
-  line=${line//PKG/$work/icpc-$name}
-  got=$(cat "$work/$name.status")
-  if [ "$got" != "$want" ] || ! grep -qF -- "$line" "$work/$name.out"; then
-    echo "check-package.sh on a package with $name ($change): wanted exit $want and the line"
+  IFS='|' read -r kind name change want line <<< "$row"
+  copy=$work/$kind-$name
+  line=${line//PKG/$copy}
+  got=$(cat "$copy.status")
+  if [ "$got" != "$want" ] || ! grep -qF -- "$line" "$copy.out"; then
+    echo "the $kind check on a copy with $name ($change): wanted exit $want and the line"
     echo "  $line"
     echo "got exit $got and:"
-    sed 's/^/  /' "$work/$name.out"
+    sed 's/^/  /' "$copy.out"
     status=1
   fi
 done
-[ $status = 0 ] && echo "check-package.sh: ${#rows[@]} packages judged as they should be"
+[ $status = 0 ] && echo "check-package.sh and check-problem.sh: ${#rows[@]} copies judged as they should be"
 exit $status

@@ -1,21 +1,73 @@
 #!/usr/bin/env bash
-# Judges a DMOJ problem of this puzzle (the example by default) as DMOJ does: builds the checker from its one source file as DMOJ's CPP17 does, calls it on every case with each jury answer and each answer under tests/, and checks exit status, feedback and the partial line against DMOJ's patterns and each test.yml.
-# Usage: examples/dmoj/check-problem.sh [PROBLEM_DIR]   (default: the example problem; CXX picks the compiler, g++ by default)
-set -euo pipefail
+# Judges a DMOJ problem of this puzzle (the example by default) as DMOJ does: reads init.yml with a YAML parser, checks that its checker is checker-dmoj.cpp as a bridged coci checker (or checker.py over it), builds that file with its lang's command line as DMOJ gives it, calls it on every case with each jury answer and each answer under tests/, and checks exit status, feedback and the partial line against DMOJ's patterns and each test.yml.
+# Usage: examples/dmoj/check-problem.sh [PROBLEM_DIR]   (default: the example problem; CXX picks the compiler, g++ by default; needs python3 with PyYAML)
+set -uo pipefail
 problem=$(cd "${1:-$(dirname "$0")/cyclesort}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The command line of DMOJ's CPP17 executor, -march=native aside.
-"${CXX:-g++}" -Wall "$problem/checker-dmoj.cpp" -O2 -lm -std=c++17 -o "$work/checker"
+python3 -c 'import yaml' 2> /dev/null || { echo "python3 with PyYAML is needed to read init.yml (Debian: apt-get install python3-yaml)"; exit 1; }
 
-# The cases of init.yml in order, "input answer points"; a batch's cases take its points.
-mapfile -t cases < <(awk '
-  /in:/ { i = $0; sub(/.*in: */, "", i); sub(/[,}].*/, "", i)
-          o = $0; sub(/.*out: */, "", o); sub(/[,}].*/, "", o)
-          pts = batch; if ($0 ~ /points:/) { pts = $0; sub(/.*points: */, "", pts); sub(/[,}].*/, "", pts) }
-          print i, o, pts; next }
-  /^- points:/ { batch = $3 }' "$problem/init.yml")
-[ ${#cases[@]} -gt 0 ] || { echo "no test cases found in init.yml"; exit 1; }
+# init.yml as DMOJ reads it: the checker's source and lang on the first
+# line, then each case "input answer points", a batch's cases taking its
+# points; or what is wrong with it.
+python3 - "$problem" > "$work/cases" <<'PY' || { cat "$work/cases"; exit 1; }
+import os, sys, yaml
+root = sys.argv[1]
+def bad(why):
+    print("FAIL: init.yml: " + why)
+    sys.exit(1)
+try:
+    with open(os.path.join(root, "init.yml")) as f:
+        init = yaml.safe_load(f)
+except FileNotFoundError:
+    bad("there is none in " + root)
+except yaml.YAMLError as e:
+    bad("not valid YAML: " + str(e).replace("\n", " "))
+if not isinstance(init, dict):
+    bad("not a mapping of keys")
+checker = init.get("checker")
+want = "checker: {name: bridged, args: {files: checker-dmoj.cpp, lang: CPP17, type: coci}}"
+if not isinstance(checker, dict):
+    bad("the checker is %r; checker-dmoj.cpp is judged by %s" % (checker, want))
+name, args = checker.get("name"), checker.get("args") or {}
+# The Python checker beside the example runs the same program as bridged does.
+if name != "bridged" and not (isinstance(name, str) and name.endswith(".py") and os.path.isfile(os.path.join(root, name))):
+    bad("the checker's name is %r: it must be bridged, or a Python checker in the folder such as checker.py; %s" % (name, want))
+if args.get("type") != "coci":
+    bad("the checker's type is %r: checker-dmoj.cpp speaks coci's protocol (partial S/10), so type: coci" % args.get("type"))
+files = args.get("files")
+files = [files] if isinstance(files, str) else files
+if not files or not all(isinstance(x, str) for x in files):
+    bad("the checker's files are %r: name checker-dmoj.cpp, the one file of tools/onefile.sh checker-dmoj" % (files,))
+for x in files:
+    if not os.path.isfile(os.path.join(root, x)):
+        bad("the checker's file %s is not in %s" % (x, root))
+stds = {"CPP17": "c++17", "CPP20": "c++20", "CPP23": "c++23"}
+lang = args.get("lang")
+if lang not in stds:
+    bad("the checker's lang is %r: checker-dmoj.cpp is C++17, so CPP17 or later (%s)" % (lang, ", ".join(stds)))
+cases = init.get("test_cases")
+if not isinstance(cases, list) or not cases:
+    bad("no test_cases")
+print(stds[lang], " ".join(files))
+def case(c, points):
+    if not isinstance(c, dict) or "in" not in c or "out" not in c:
+        bad("a test case without in and out: %r" % (c,))
+    print(c["in"], c["out"], c.get("points", points))
+for c in cases:
+    if isinstance(c, dict) and "batched" in c:
+        for b in c["batched"]:
+            case(b, c.get("points"))
+    else:
+        case(c, None)
+PY
+read -r std sources < "$work/cases"
+mapfile -t cases < <(tail -n +2 "$work/cases")
+
+# The command line of DMOJ's C++ executors for that lang (GCCMixin and
+# CLikeExecutor.get_compile_args in dmoj/executors/c_like_executor.py).
+(cd "$problem" && "${CXX:-g++}" -Wall $sources -DONLINE_JUDGE -O2 -lm -march=native -std="$std" -fmax-errors=5 -s \
+  -o "$work/checker") || { echo "FAIL: $sources does not build as DMOJ builds it"; exit 1; }
 
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
@@ -26,10 +78,10 @@ judge() {
   local input=$1 output=$2 answer=$3 value=$4 status=0
   "$work/checker" "$input" "$output" "$answer" > "$work/out" 2> "$work/err" || status=$?
   feedback=$(head -n 1 "$work/out")
-  # The verdict line, and for a rejection a line that says why.
+  # The verdict line, and for a rejection the lines that say why.
   local lines most=1
   lines=$(wc -l < "$work/out")
-  case $status in 1|3) most=2 ;; esac
+  case $status in 1|3) most=3 ;; esac
   if [ "$lines" -lt 1 ] || [ "$lines" -gt "$most" ] || [ -z "$feedback" ]; then
     fail "$output on $input: the feedback is not the verdict line, and why for a rejection: $(head -c 300 "$work/out")"
   fi
@@ -49,12 +101,29 @@ judge() {
   if [ "$status" != 7 ] && [ -s "$work/err" ]; then fail "$output on $input: standard error holds $(cat "$work/err")"; fi
 }
 
+# The thresholds a jury answer gives, K 2K 3K where it gives none; warnings
+# where they fall or where the jury answer would not score 10 by them.
+thresholdwarnings() {  # thresholdwarnings ANSWER
+  awk -v file="$1" '
+    { for (i = 1; i <= NF; i++) tok[++n] = $i }
+    END {
+      k = tok[1] + 0
+      if (n == k + 4) { m1 = tok[k+2] + 0; m2 = tok[k+3] + 0; m3 = tok[k+4] + 0; from = "its thresholds" }
+      else { s = k > 0 ? k : 0; m1 = s; m2 = 2 * s; m3 = 3 * s; from = "K, 2K and 3K" }
+      if (m1 > m2 || m2 > m3)
+        printf "warning: %s: the thresholds fall (%s: %d %d %d): an answer of up to %d steps scores 10, so the later ones give no 5 or 3 where they are below it\n", file, from, m1, m2, m3, m1
+      if (k > m1)
+        printf "warning: %s: its own %d steps score less than 10 by the thresholds %d %d %d (%s): the jury answer is below them, so no submission as long can score 10; give thresholds of at least %d\n", file, k, m1, m2, m3, from, k
+    }' "$1"
+}
+
 # Every jury answer passes as a team answer; its points are those its
 # thresholds give its own length.
 for c in "${cases[@]}"; do
   read -r input answer value <<< "$c"
+  thresholdwarnings "$problem/$answer"
   judge "$problem/$input" "$problem/$answer" "$problem/$answer" "$value"
-  [ "$code" = AC ] || fail "$answer as a team answer on $input: $code ($feedback)"
+  [ "$code" = AC ] || fail "$answer as a team answer on $input: $code ($(tr '\n' ' ' < "$work/out"))"
 done
 
 # Each answer under tests/ gives, case by case, the verdict its test.yml names;
