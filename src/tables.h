@@ -33,6 +33,9 @@ inline void rotaterow(const int *c) {
     const int len = c[0];
     const int saved = slots[c[1]];
     long to = c[len + 1];
+    // Unrolled, the loads of several copies are under way at once; a long
+    // cycle's copies wait on nothing else.
+#pragma GCC unroll 4
     for (int t = len; t >= 2; --t) {
         const long from = c[t];
         slots[to] = slots[from];

@@ -1,4 +1,4 @@
-// checker-dmoj: cyclecheck 1.1 (sources 917597ad5a5c) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// checker-dmoj: cyclecheck 1.1 (sources b377cc761f58) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1693,6 +1693,9 @@ inline void rotaterow(const int *c) {
     const int len = c[0];
     const int saved = slots[c[1]];
     long to = c[len + 1];
+    // Unrolled, the loads of several copies are under way at once; a long
+    // cycle's copies wait on nothing else.
+#pragma GCC unroll 4
     for (int t = len; t >= 2; --t) {
         const long from = c[t];
         slots[to] = slots[from];
