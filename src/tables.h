@@ -32,7 +32,7 @@ inline void rotaterow(const int *c) {
     int *const slots = p;
     const int len = c[0];
     const int saved = slots[c[1]];
-    long to = c[len + 1];
+    long to = c[static_cast<size_t>(len) + 1];  // c(L+1), the closing copy of c1; L may be INT_MAX
     // Unrolled, the loads of several copies are under way at once; a long
     // cycle's copies wait on nothing else.
 #pragma GCC unroll 4

@@ -1,4 +1,4 @@
-// checker-dmoj: cyclecheck 1.1 (sources b377cc761f58) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// checker-dmoj: cyclecheck 1.1 (sources 8faae10897b2) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1692,7 +1692,7 @@ inline void rotaterow(const int *c) {
     int *const slots = p;
     const int len = c[0];
     const int saved = slots[c[1]];
-    long to = c[len + 1];
+    long to = c[static_cast<size_t>(len) + 1];  // c(L+1), the closing copy of c1; L may be INT_MAX
     // Unrolled, the loads of several copies are under way at once; a long
     // cycle's copies wait on nothing else.
 #pragma GCC unroll 4

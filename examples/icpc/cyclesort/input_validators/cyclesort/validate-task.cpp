@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources e3af4155aa89) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// validate-task: cyclecheck 1.1 (sources c9e503977b4f) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1692,7 +1692,7 @@ inline void rotaterow(const int *c) {
     int *const slots = p;
     const int len = c[0];
     const int saved = slots[c[1]];
-    long to = c[len + 1];
+    long to = c[static_cast<size_t>(len) + 1];  // c(L+1), the closing copy of c1; L may be INT_MAX
     // Unrolled, the loads of several copies are under way at once; a long
     // cycle's copies wait on nothing else.
 #pragma GCC unroll 4
