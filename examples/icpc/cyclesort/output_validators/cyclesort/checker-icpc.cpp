@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources 18f907c4d149) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// checker-icpc: cyclecheck 1.1 (sources 12bb102268b3) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -1332,40 +1332,38 @@ void add(char *buf, size_t size, const char *format, ...) {
 
 // A number or token as written, in quotes where it is no number: bytes
 // that do not print, quotes and backslashes escaped, and cut with "...".
-void addtext(char *buf, size_t size, const detail &d, bool quoted) {
+void addtext(char *buf, size_t size, const numspot &s, bool quoted) {
     if (quoted) add(buf, size, "\"");
-    for (unsigned i = 0; i < d.spot.shown; ++i) {
-        unsigned char c = d.spot.text[i];
+    for (unsigned i = 0; i < s.shown; ++i) {
+        unsigned char c = s.text[i];
         if (c == '"' || c == '\\') add(buf, size, "\\%c", c);
         else if (c >= 32 && c < 127) add(buf, size, "%c", c);
         else add(buf, size, "\\x%02x", c);
     }
-    if (d.spot.cut) add(buf, size, "...");
+    if (s.cut) add(buf, size, "...");
     if (quoted) add(buf, size, "\"");
 }
 
-void addplace(char *buf, size_t size, const detail &d) {
-    if (d.spot.line != 0) add(buf, size, " (line %llu, column %llu)", d.spot.line, d.spot.column);
+void addplace(char *buf, size_t size, const numspot &s) {
+    if (s.line != 0) add(buf, size, " (line %llu, column %llu)", s.line, s.column);
 }
 
-void addnumber(char *buf, size_t size, const detail &d) {
-    if (d.spot.shown == 0 && d.spot.length > 0) add(buf, size, "a number of %llu digits", d.spot.length);
-    else addtext(buf, size, d, false);
+void addnumber(char *buf, size_t size, const numspot &s) {
+    if (s.shown == 0 && s.length > 0) add(buf, size, "a number of %llu digits", s.length);
+    else addtext(buf, size, s, false);
 }
 
 // Why an answer took no step, before the slots it left out of order; the
 // separator that follows ends it.
 void addcount(const detail &d, char *buf, size_t size) {
     const numspot &s = d.countspot;
-    detail token = d;
-    token.spot = s;
     switch (d.counted) {
     case k_steps: break;
     case k_ended: add(buf, size, "no step count could be read: the file ends before any number, so no step was replayed"); break;
     case k_notnumber:
         add(buf, size, "no step count could be read: its first token, ");
-        addtext(buf, size, token, true);
-        addplace(buf, size, token);
+        addtext(buf, size, s, true);
+        addplace(buf, size, s);
         add(buf, size, ", is not a number, so no step was replayed");
         break;
     case k_bom:
@@ -1374,8 +1372,8 @@ void addcount(const detail &d, char *buf, size_t size) {
         break;
     case k_nosteps:
         add(buf, size, "the step count is ");
-        addnumber(buf, size, token);
-        addplace(buf, size, token);
+        addnumber(buf, size, s);
+        addplace(buf, size, s);
         add(buf, size, ", so no step was replayed");
         break;
     }
@@ -1387,15 +1385,15 @@ void adddetail(const detail &d, char *buf, size_t size, const char *sep) {
     case d_none: break;
     case d_range:
         add(buf, size, "step %d is ", d.step);
-        addnumber(buf, size, d);
-        addplace(buf, size, d);
+        addnumber(buf, size, d.spot);
+        addplace(buf, size, d.spot);
         if (d.cycles > 0) add(buf, size, ", but the cycles are numbered 1..%d.", d.cycles);
         else add(buf, size, ", but there are no cycles.");
         break;
     case d_notnumber:
         add(buf, size, "step %d is ", d.step);
-        addtext(buf, size, d, true);
-        addplace(buf, size, d);
+        addtext(buf, size, d.spot, true);
+        addplace(buf, size, d.spot);
         add(buf, size, ", which is not a number.");
         break;
     case d_ended:
@@ -1404,8 +1402,8 @@ void adddetail(const detail &d, char *buf, size_t size, const char *sep) {
         break;
     case d_count:
         add(buf, size, "the step count is ");
-        addnumber(buf, size, d);
-        addplace(buf, size, d);
+        addnumber(buf, size, d.spot);
+        addplace(buf, size, d.spot);
         add(buf, size, "; at most %d steps are allowed.", d.count);
         break;
     case d_bom:
@@ -1468,11 +1466,9 @@ void paramline(const thresholdsread &t, char *buf, size_t size) {
     if (t.ended) {
         add(buf, size, " before its end");
     } else {
-        detail token{};
-        token.spot = t.stop;
         add(buf, size, ", then ");
-        addtext(buf, size, token, true);
-        addplace(buf, size, token);
+        addtext(buf, size, t.stop, true);
+        addplace(buf, size, t.stop);
         add(buf, size, ", which is not a number");
     }
     const char *const names[] = {"m1, m2 and m3 are", "m2 and m3 are", "m3 is"};
