@@ -22,8 +22,11 @@ icpc=(
   "intact|true|0|accepted-bfs                                 10         40         40"
 )
 
-# init.yml's test cases in block YAML, as valid as the example's flow YAML.
-block='python3 -c "import yaml; d = yaml.safe_load(open(\"init.yml\")); open(\"init.yml\", \"w\").write(yaml.safe_dump(d, default_flow_style=False))"'
+# init.yml's test cases in block YAML, as valid as the example's flow YAML,
+# written by a python3 with PyYAML, as the checks choose one.
+py=python3
+"$py" -c 'import yaml' 2> /dev/null || py=/usr/bin/python3
+block='$py -c "import yaml; d = yaml.safe_load(open(\"init.yml\")); open(\"init.yml\", \"w\").write(yaml.safe_dump(d, default_flow_style=False))"'
 dmoj=(
   "testlib-type|sed -i 's/type: coci/type: testlib/' init.yml|1|FAIL: init.yml: the checker's type is 'testlib'"
   "standard-checker|sed -i 's/name: bridged/name: standard/' init.yml|1|FAIL: init.yml: the checker's name is 'standard'"

@@ -5,12 +5,15 @@ set -uo pipefail
 problem=$(cd "${1:-$(dirname "$0")/cyclesort}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 -c 'import yaml' 2> /dev/null || { echo "python3 with PyYAML is needed to read init.yml (Debian: apt-get install python3-yaml)"; exit 1; }
+# A python3 with PyYAML: the first on PATH, or the system's (Debian's python3-yaml) where that one lacks it.
+py=
+for p in python3 /usr/bin/python3; do "$p" -c 'import yaml' 2> /dev/null && { py=$p; break; }; done
+[ -n "$py" ] || { echo "python3 with PyYAML is needed to read init.yml (Debian: apt-get install python3-yaml)"; exit 1; }
 
 # init.yml as DMOJ reads it: the checker's source and lang on the first
 # line, then each case "input answer points", a batch's cases taking its
 # points; or what is wrong with it.
-python3 - "$problem" > "$work/cases" <<'PY' || { cat "$work/cases"; exit 1; }
+"$py" - "$problem" > "$work/cases" <<'PY' || { cat "$work/cases"; exit 1; }
 import os, sys, yaml
 root = sys.argv[1]
 def bad(why):
@@ -101,27 +104,11 @@ judge() {
   if [ "$status" != 7 ] && [ -s "$work/err" ]; then fail "$output on $input: standard error holds $(cat "$work/err")"; fi
 }
 
-# The thresholds a jury answer gives, K 2K 3K where it gives none; warnings
-# where they fall or where the jury answer would not score 10 by them.
-thresholdwarnings() {  # thresholdwarnings ANSWER
-  awk -v file="$1" '
-    { for (i = 1; i <= NF; i++) tok[++n] = $i }
-    END {
-      k = tok[1] + 0
-      if (n == k + 4) { m1 = tok[k+2] + 0; m2 = tok[k+3] + 0; m3 = tok[k+4] + 0; from = "its thresholds" }
-      else { s = k > 0 ? k : 0; m1 = s; m2 = 2 * s; m3 = 3 * s; from = "K, 2K and 3K" }
-      if (m1 > m2 || m2 > m3)
-        printf "warning: %s: the thresholds fall (%s: %d %d %d): an answer of up to %d steps scores 10, so the later ones give no 5 or 3 where they are below it\n", file, from, m1, m2, m3, m1
-      if (k > m1)
-        printf "warning: %s: its own %d steps score less than 10 by the thresholds %d %d %d (%s): the jury answer is below them, so no submission as long can score 10; give thresholds of at least %d\n", file, k, m1, m2, m3, from, k
-    }' "$1"
-}
-
 # Every jury answer passes as a team answer; its points are those its
 # thresholds give its own length.
 for c in "${cases[@]}"; do
   read -r input answer value <<< "$c"
-  thresholdwarnings "$problem/$answer"
+  awk -v file="$problem/$answer" -f "$(dirname "$0")/../thresholds.awk" "$problem/$answer"
   judge "$problem/$input" "$problem/$answer" "$problem/$answer" "$value"
   [ "$code" = AC ] || fail "$answer as a team answer on $input: $code ($(tr '\n' ' ' < "$work/out"))"
 done

@@ -2,7 +2,8 @@
 # Checks an ICPC package of this problem as the judges would: its layout and configuration, its validators and C++ submissions built and every test case judged with every submission and every answer file, the scores per group against their ranges, and Kattis' own verifier where it is installed.
 # Usage: examples/icpc/check-package.sh [PACKAGE_DIR]   (default: the example package; CXX picks the compiler; needs python3 with PyYAML)
 set -uo pipefail
-pkg=${1:-$(dirname "$0")/cyclesort}
+here=$(cd "$(dirname "$0")" && pwd)
+pkg=${1:-$here/cyclesort}
 cxx=${CXX:-c++}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,11 +13,14 @@ missing() { echo "cannot check $pkg: $*"; exit 1; }
 
 [ -d "$pkg" ] || missing "it is not a folder"
 pkg=$(cd "$pkg" && pwd)
-python3 -c 'import yaml' 2> /dev/null || missing "python3 with PyYAML is needed to read its YAML (Debian: apt-get install python3-yaml)"
+# A python3 with PyYAML: the first on PATH, or the system's (Debian's python3-yaml) where that one lacks it.
+py=
+for p in python3 /usr/bin/python3; do "$p" -c 'import yaml' 2> /dev/null && { py=$p; break; }; done
+[ -n "$py" ] || missing "python3 with PyYAML is needed to read its YAML (Debian: apt-get install python3-yaml)"
 
 # Every key of every YAML file of the package, as YAML reads them, one line
 # each: "FILE KEY=VALUE" (lists joined by spaces). A file that is no YAML fails.
-(cd "$pkg" && find . -name '*.yaml' | sort) | python3 -c '
+(cd "$pkg" && find . -name '*.yaml' | sort) | "$py" -c '
 import sys, yaml
 for name in sys.stdin.read().split():
     try:
@@ -116,34 +120,6 @@ nearest() {  # nearest KEY DIR
   done
 }
 
-# The thresholds a case is scored by, as checker-icpc takes them: the flag
-# thresholds, else the three numbers after the jury answer's steps, else K,
-# 2K and 3K from its K; then warnings where they fall, or where the jury
-# answer itself would not score 10 by them.
-thresholdwarnings() {  # thresholdwarnings ANS OUTFLAGS
-  local t
-  t=$(awk -v flags="$valflags $2" '
-    { for (i = 1; i <= NF; i++) tok[++n] = $i }
-    END {
-      k = tok[1] + 0
-      c = split(flags, f, " ")
-      for (i = 1; i <= c; i++) if (f[i] == "thresholds") { m1 = f[i+1]; m2 = f[i+2]; m3 = f[i+3]; from = "the flag thresholds" }
-      if (from == "" && n == k + 4) { m1 = tok[k+2]; m2 = tok[k+3]; m3 = tok[k+4]; from = "its thresholds" }
-      if (from == "") { s = k > 0 ? k : 0; m1 = s; m2 = 2 * s; m3 = 3 * s; from = "K, 2K and 3K" }
-      print k, m1 + 0, m2 + 0, m3 + 0, from
-    }' "$1")
-  read -r k m1 m2 m3 from <<< "$t"
-  if [ "$m1" -gt "$m2" ] || [ "$m2" -gt "$m3" ]; then
-    echo "warning: $1: the thresholds fall ($from: $m1 $m2 $m3): an answer of up to $m1 steps scores 10, so the later ones give no 5 or 3 where they are below it"
-  fi
-  if [ "$k" -gt "$m1" ]; then
-    local score=1
-    [ "$k" -le "$m3" ] && score=3
-    [ "$k" -le "$m2" ] && score=5
-    echo "warning: $1: its own $k steps score $score by the thresholds $m1 $m2 $m3 ($from), not 10: the jury answer is below them, so no submission as long can score 10; give thresholds of at least $k"
-  fi
-}
-
 declare -A slowest score
 # judge IN ANS OUTPUT: the output validator's exit status in $status, its
 # score in $points; the slowest run of each case is kept.
@@ -176,7 +152,7 @@ for in in $cases; do
     st=0; "$v" "${inflags[@]}" < "$in" > "$work/why" 2>&1 || st=$?
     [ $st = 42 ] || problem "the input validator refuses $in (exit $st): $(head -c 300 "$work/why")"
   done
-  warned=$(thresholdwarnings "$ans" "$outflags")
+  warned=$(awk -v file="$ans" -v flags="$valflags $outflags" -f "$here/../thresholds.awk" "$ans")
   [ -n "$warned" ] && { echo "$warned"; blamed[$in]=yes; }
   # An answer file holds a jury answer, which passes as a team answer too.
   judge "$in" "$ans" "$ans"
