@@ -85,7 +85,7 @@ template <typename T>
 bool resize(const char *site, T *&t, size_t &cap, size_t count) {
     if (count <= cap) return true;
     if (planfails(site)) return nomemory(site, count * sizeof(T));
-    return retable(t, cap, count) || (sysio::giveback() && retable(t, cap, count)) || nomemory(site, count * sizeof(T));
+    return retable(t, cap, count) || (sysio::giveback(), retable(t, cap, count)) || nomemory(site, count * sizeof(T));
 }
 
 // Grows a table to hold at least need entries, doubling; false, the table
@@ -99,7 +99,7 @@ bool grow(const char *site, T *&t, size_t &cap, size_t need) {
     if (planfails(site)) return nomemory(site, need * sizeof(T));
     size_t want = cap < 1024 ? 1024 : cap * 2;
     if (want < need) want = need;
-    return retable(t, cap, want) || retable(t, cap, need) || (sysio::giveback() && retable(t, cap, need)) ||
+    return retable(t, cap, want) || retable(t, cap, need) || (sysio::giveback(), retable(t, cap, need)) ||
            nomemory(site, need * sizeof(T));
 }
 

@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources 12bb102268b3) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// checker-icpc: cyclecheck 1.1 (sources a61c7487b6af) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -457,8 +457,9 @@ inline size_t roundup(size_t bytes, size_t unit) { return bytes > SIZE_MAX - uni
 // once; where all places are taken, a table is a plain allocation instead.
 struct mapping {
     char *at;
-    size_t len;   // mapped
-    size_t used;  // asked for by the table
+    size_t len;      // mapped
+    size_t used;     // asked for by the table
+    size_t refused;  // the least size it could not grow to, until memory is given back
 };
 inline mapping mappings[32];
 
@@ -504,14 +505,17 @@ inline void *mapmemory(size_t bytes) {
 #ifdef MADV_HUGEPAGE
     madvise(t, len, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
 #endif
-    *place = {t, len, bytes};
+    *place = {t, len, bytes, SIZE_MAX};
     return t;
 }
 
 // The mapping at t grown to at least bytes, moved if it must be, its
 // content kept; nullptr, the mapping as it was, when it cannot. Growing in
 // place or moving the pages needs only the new part in address space,
-// never a second copy.
+// never a second copy. A size it could not grow to is refused at once
+// after, with no call to the system, until giveback() is called: under a
+// tight limit a table that grows a little at a time would otherwise ask
+// the system each time for the double it cannot have.
 inline void *remapmemory(void *t, size_t bytes) {
     mapping *k = findmapping(t);
     if (k == nullptr) return nullptr;
@@ -519,16 +523,18 @@ inline void *remapmemory(void *t, size_t bytes) {
         k->used = bytes;
         return t;
     }
+    if (bytes >= k->refused) return nullptr;
     const size_t units[] = {hugepage, smallpage};
     for (size_t unit : units) {
         const size_t want = roundup(bytes, unit);
         if (want == 0) return nullptr;
         void *q = mremap(k->at, k->len, want, MREMAP_MAYMOVE);
         if (q != MAP_FAILED) {
-            *k = {static_cast<char *>(q), want, bytes};
+            *k = {static_cast<char *>(q), want, bytes, SIZE_MAX};
             return q;
         }
     }
+    k->refused = bytes;
     return nullptr;
 }
 
@@ -548,13 +554,15 @@ inline void shrinkmemory(void *t, size_t bytes) {
 }
 
 // Every mapping gives back the pages past what its table asked, which the
-// rounding to huge pages took: then a table that could not be had may be.
-// False when none had any to give.
+// rounding to huge pages took, and forgets the sizes it was refused, since
+// memory may have been freed since: then a table that could not be had may
+// be. False when none had any pages to give.
 inline bool giveback() {
     bool gave = false;
     for (mapping &k : mappings) {
         const size_t had = k.len;
         if (k.at != nullptr) cut(k, roundup(k.used, smallpage));
+        k.refused = SIZE_MAX;
         gave = gave || k.len < had;
     }
     return gave;
@@ -564,7 +572,7 @@ inline void unmapmemory(void *t) {
     mapping *k = findmapping(t);
     if (k == nullptr) return;
     munmap(k->at, k->len);
-    *k = {nullptr, 0, 0};
+    *k = {nullptr, 0, 0, SIZE_MAX};
 }
 #else
 inline bool mappable() { return false; }
@@ -1614,7 +1622,7 @@ template <typename T>
 bool resize(const char *site, T *&t, size_t &cap, size_t count) {
     if (count <= cap) return true;
     if (planfails(site)) return nomemory(site, count * sizeof(T));
-    return retable(t, cap, count) || (sysio::giveback() && retable(t, cap, count)) || nomemory(site, count * sizeof(T));
+    return retable(t, cap, count) || (sysio::giveback(), retable(t, cap, count)) || nomemory(site, count * sizeof(T));
 }
 
 // Grows a table to hold at least need entries, doubling; false, the table
@@ -1628,7 +1636,7 @@ bool grow(const char *site, T *&t, size_t &cap, size_t need) {
     if (planfails(site)) return nomemory(site, need * sizeof(T));
     size_t want = cap < 1024 ? 1024 : cap * 2;
     if (want < need) want = need;
-    return retable(t, cap, want) || retable(t, cap, need) || (sysio::giveback() && retable(t, cap, need)) ||
+    return retable(t, cap, want) || retable(t, cap, need) || (sysio::giveback(), retable(t, cap, need)) ||
            nomemory(site, need * sizeof(T));
 }
 
