@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "grow.h"
+#include "alloc.h"
 #include "puzzle.h"
 #include "replay/plan.h"
 #include "score.h"
@@ -100,7 +100,7 @@ outcome judge(numin &out) {
             o.c = unread;
             return withreason(o, out, r, k);
         }
-        if (!replay(batch, got)) return outofmemory(lastfault.site, lastfault.bytes);
+        if (lack l = replay(batch, got)) return outofmemory(l);
         s += got;
     }
     if (!inorder()) return withreason(settle(o_wrong), out, r, k);
@@ -119,7 +119,7 @@ void judgeout(numin &f, outcome &o) {
 void processout(const char *path, outcome &o) {
     numin f;
     if (!opennums(f, path)) {
-        o = settle(o_nooutput);
+        o = unopened(f, o_nooutput);
         return;
     }
     judgeout(f, o);
@@ -157,18 +157,19 @@ bool readtail(numin &f, int k) {
 bool loadanswer(numin &f, outcome &o) {
     // The jury answer is replayed on the puzzle itself, so the arrangement
     // as loaded is kept for the team's answer to start from.
-    const size_t bytes = (static_cast<size_t>(n) + 1) * sizeof(int);
-    int *start = static_cast<int *>(newtable("start", bytes, 1, false));
-    if (start == nullptr) {
-        o = outofmemory(lastfault.site, lastfault.bytes);
+    const size_t count = static_cast<size_t>(n) + 1;
+    int *start;
+    if (lack l = make("start", start, count)) {
+        o = outofmemory(l);
         return false;
     }
-    std::memcpy(start, arrangement(), bytes);
+    std::memcpy(start, arrangement(), count * sizeof(int));
     outcome j = judge(f);
     bool ok = j.kind == o_right;
     if (!ok) {
         o = j;
-        o.jury = true;
+        // Memory that ran out says nothing of the jury answer.
+        o.jury = j.kind != o_nomem;
     } else if (!readtail(f, j.a)) {
         ok = false;
         o = settle(o_badtail);
@@ -176,7 +177,7 @@ bool loadanswer(numin &f, outcome &o) {
     }
     // A byte order mark makes the step count unreadable: whatever the jury
     // answer came to, that is the cause to name.
-    if (!ok && startsbom(f)) {
+    if (!ok && o.jury && startsbom(f)) {
         o.why = detail{};
         o.why.kind = d_bom;
     }
@@ -184,15 +185,15 @@ bool loadanswer(numin &f, outcome &o) {
         ok = false;
         o = settle(o_noanswer);
     }
-    std::memcpy(arrangement(), start, bytes);
-    std::free(start);
+    std::memcpy(arrangement(), start, count * sizeof(int));
+    drop(start);
     return ok;
 }
 
 bool readanswer(const char *path, outcome &o) {
     numin f;
     if (!opennums(f, path)) {
-        o = settle(o_noanswer);
+        o = unopened(f, o_noanswer);
         return false;
     }
     bool ok = loadanswer(f, o);

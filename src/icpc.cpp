@@ -84,7 +84,10 @@ std::string readflags(int count, char **flag, bool &given, int t[3]) {
 // judge failed to hand it over: no fault of the team's.
 void judgeinput(outcome &o) {
     numin f;
-    fdnums(f, 0);
+    if (!fdnums(f, 0)) {
+        o = outofmemory(f.nomem);
+        return;
+    }
     judgeout(f, o);
     if (o.kind == o_nooutput) o = settle(o_noinput);
     closenums(f);

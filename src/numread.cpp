@@ -50,13 +50,13 @@ void pass(numtrail &t, const unsigned char *s, size_t len, unsigned long long at
     t.tailat = at + len - t.taillen;
 }
 
-void setup(numin &f, int fd, bool own, size_t cap) {
+// False, nomem set and the stream empty, where the buffer cannot be had.
+bool setup(numin &f, int fd, bool own, size_t cap) {
     f.fd = fd;
     f.own = own;
     f.eof = fd < 0;
     f.failed = false;
     f.cap = cap;
-    f.file = nullptr;
     f.base = 0;
     f.origin = 0;
     f.counting = false;
@@ -67,10 +67,17 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     // Room past the sentinel for one 8-byte load at any position up to it.
     // Not calloc: no byte is looked at before a read has written it, and
     // zeroing the buffer would cost every small run.
-    f.buf = static_cast<unsigned char *>(std::malloc(cap + tail));
-    if (f.buf == nullptr) std::abort();  // a fixed small block; there is no way on without it
+    f.nomem = make("buffer", f.buf, cap + tail);
+    if (f.nomem) {
+        // Read, it is a file that failed at once.
+        static unsigned char nothing[tail];
+        f.buf = f.cur = f.end = nothing;
+        f.eof = f.failed = true;
+        return false;
+    }
     f.cur = f.end = f.buf;
     marksentinel(f);
+    return true;
 }
 
 // Replaces the buffer's content with the next block of the file: returns the
@@ -106,9 +113,14 @@ inline int peek(numin &f) {
 }  // namespace
 
 bool opennums(numin &f, const char *path) {
+    f.nomem = {};
     int fd = sysio::openread(path);
     if (fd < 0) return false;
-    setup(f, fd, true, readbuffer);
+    if (!setup(f, fd, true, readbuffer)) {
+        sysio::closefd(fd);
+        f.fd = -1;
+        return false;
+    }
     // A file that opens but cannot be read is as good as missing: a directory
     // (EISDIR) or a failing disk (EIO). The first block is read now so that
     // this shows before anything is judged.
@@ -119,22 +131,24 @@ bool opennums(numin &f, const char *path) {
     return true;
 }
 
-void fdnums(numin &f, int fd) {
+bool fdnums(numin &f, int fd) {
     sysio::binaryinput(fd);
-    setup(f, fd, false, readbuffer);
+    if (!setup(f, fd, false, readbuffer)) return false;
     // Lines and columns count from where the descriptor stands, which
     // another process may have moved: read again, the file starts there.
     unsigned long long size;
     const long long at = sysio::regularfile(fd, size) ? sysio::offset(fd) : 0;
     if (at > 0) f.origin = static_cast<unsigned long long>(at);
+    return true;
 }
 
-void memnums(numin &f, const char *data, size_t len) {
-    setup(f, -1, false, len);
+bool memnums(numin &f, const char *data, size_t len) {
+    if (!setup(f, -1, false, len)) return false;
     if (len > 0) std::memcpy(f.buf, data, len);
     f.end = f.buf + len;
     f.bom = startsmark(f.buf, len);
     marksentinel(f);
+    return true;
 }
 
 // The general case: a number that may run across the end of the buffer or
@@ -371,8 +385,8 @@ namespace {
 bool passagain(const numin &f, numtrail &t) {
     unsigned long long size;
     if (f.fd < 0 || !sysio::regularfile(f.fd, size)) return false;
-    unsigned char *chunk = static_cast<unsigned char *>(std::malloc(readbuffer));
-    bool ok = chunk != nullptr;
+    unsigned char *chunk;
+    bool ok = !make("reread", chunk, readbuffer);
     for (unsigned long long at = 0; ok && at < f.base;) {
         size_t want = f.base - at < readbuffer ? static_cast<size_t>(f.base - at) : readbuffer;
         long got = sysio::readat(f.fd, chunk, want, f.origin + at);
@@ -380,7 +394,7 @@ bool passagain(const numin &f, numtrail &t) {
         if (ok) pass(t, chunk, static_cast<size_t>(got), at);
         at += static_cast<unsigned long long>(got > 0 ? got : 0);
     }
-    std::free(chunk);
+    drop(chunk);
     return ok;
 }
 
@@ -432,7 +446,7 @@ void locate(numin &f, bool number, numspot &s) {
 
 void closenums(numin &f) {
     if (f.own && f.fd >= 0) sysio::closefd(f.fd);
-    std::free(f.buf);
-    f.buf = f.cur = f.end = nullptr;
+    drop(f.buf);
+    f.cur = f.end = nullptr;
     f.fd = -1;
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "alloc.h"
 #ifdef _MSC_VER
 #include <intrin.h>
 #endif
@@ -48,23 +50,26 @@ struct numin {
     bool midnums;        // nor more than eight
     bool valued;         // value has been worked out for the block:
     unsigned short value[64];  // value[i] for the short number whose last digit is at block + i
-    void *file;          // the FILE of the stdio build
     unsigned long long base;  // the offset of buf[0] from where the stream started
     unsigned long long origin;  // the file's offset where it started: a descriptor may have been read from
     bool counting;       // before is kept up to date as buffers are used up
     bool bom;            // the file starts with a UTF-8 byte order mark
     numtrail before;     // of the bytes before buf[0], where counting
+    lack nomem;          // the buffer that could not be had, where none could
 };
 
 // Opens a file for reading. False when it cannot be opened or read (a
-// directory among them); the stream is then closed already.
+// directory among them), or its buffer cannot be had (nomem says so); the
+// stream is then closed already.
 bool opennums(numin &f, const char *path);
 
 // Reads from a descriptor that is already open, such as standard input.
-void fdnums(numin &f, int fd);
+// False, nomem set, where the buffer cannot be had.
+bool fdnums(numin &f, int fd);
 
-// Reads from a copy of a block of memory.
-void memnums(numin &f, const char *data, size_t len);
+// Reads from a copy of a block of memory; false, nomem set, where the copy
+// cannot be had.
+bool memnums(numin &f, const char *data, size_t len);
 
 // Reads the next number as fscanf's "%d" does in the C locale, except that a
 // number outside the 32-bit range saturates instead of wrapping. Returns what
@@ -72,11 +77,7 @@ void memnums(numin &f, const char *data, size_t len);
 // when it ends first. On failure v is left unchanged and the stream stands at
 // the first character that is not white space (past a lone sign, which stays
 // consumed, as in the C library).
-#ifdef CHECKER_STDIO_READER
-int readnum(numin &f, int &v);
-#else
 inline int readnum(numin &f, int &v);
-#endif
 
 // Reads up to count numbers into out, stopping at the first that cannot be
 // read or lies outside lo..hi, for any range. Returns how many were read
@@ -153,7 +154,6 @@ inline int highbit(uint64_t x) {
 
 }  // namespace numfast
 
-#ifndef CHECKER_STDIO_READER
 // The reader's fast path, inline so that the judging loop keeps the stream in
 // registers; the rest lives in numread.cpp.
 
@@ -251,5 +251,3 @@ inline int readnum(numin &f, int &v) {
     v = neg ? -val : val;
     return 1;
 }
-
-#endif

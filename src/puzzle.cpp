@@ -12,7 +12,7 @@ bool loadpuzzle(numin &f, outcome &o) {
 bool readin(const char *path, outcome &o) {
     numin f;
     if (!opennums(f, path)) {
-        o = settle(o_notask);
+        o = unopened(f, o_notask);
         return false;
     }
     bool ok = loadpuzzle(f, o);

@@ -24,7 +24,7 @@ void loadparam(numin &f) {
 bool readparam(const char *path, outcome &o) {
     numin f;
     if (!opennums(f, path)) {
-        o = settle(o_noparam);
+        o = unopened(f, o_noparam);
         return false;
     }
     loadparam(f);

@@ -30,11 +30,15 @@ inline int sysopen(const char *path, int flags, int mode = 0) { return faultplan
 inline long sysread(int fd, void *buf, size_t size) { return faultplan::read(fd, buf, size); }
 inline long syswrite(int fd, const void *buf, size_t size) { return faultplan::write(fd, buf, size); }
 inline int sysclose(int fd) { return faultplan::close(fd); }
+inline long syspread(int fd, void *buf, size_t size, unsigned long long at) { return faultplan::pread(fd, buf, size, at); }
 #else
 inline int sysopen(const char *path, int flags, int mode = 0) { return open(path, flags, mode); }
 inline long sysread(int fd, void *buf, size_t size) { return static_cast<long>(read(fd, buf, size)); }
 inline long syswrite(int fd, const void *buf, size_t size) { return static_cast<long>(write(fd, buf, size)); }
 inline int sysclose(int fd) { return close(fd); }
+inline long syspread(int fd, void *buf, size_t size, unsigned long long at) {
+    return static_cast<long>(pread(fd, buf, size, static_cast<off_t>(at)));
+}
 #endif
 #endif
 
@@ -108,10 +112,10 @@ inline long readat(int fd, void *buf, size_t size, unsigned long long at) {
     _lseeki64(fd, was, SEEK_SET);
     return got;
 #else
-    ssize_t got;
-    do got = pread(fd, buf, size, static_cast<off_t>(at));
+    long got;
+    do got = syspread(fd, buf, size, at);
     while (got < 0 && errno == EINTR);
-    return static_cast<long>(got);
+    return got;
 #endif
 }
 
@@ -166,153 +170,55 @@ inline bool closefd(int fd) {
 #endif
 }
 
-// Memory for large tables straight from the system, on huge pages where
-// it has them: a table then costs a page fault and a TLB entry every 2 MiB
-// instead of every 4 KiB, and grows without a copy. A mapping is a whole
-// number of huge pages at a multiple of their size, as a huge page must
-// be; where the address space is too tight for that (a judge's limit), it
-// is just the pages the table needs. Each mapping's length and the bytes
-// its table asked are kept, so that it is grown and given back whole, and
-// can give back what it was rounded up by. Only Linux has both; elsewhere
-// (mappable() false) tables take plain allocations.
+// Anonymous memory straight from the system, in whole pages, zeroed: what
+// the allocator (alloc.h) builds its large tables on. Only Linux has both
+// the mapping and its growth in place; elsewhere (mappable() false) every
+// table is a plain allocation.
 #ifdef __linux__
 inline bool mappable() { return true; }
 
 inline constexpr size_t hugepage = size_t{2} << 20;
 inline constexpr size_t smallpage = size_t{4} << 10;
 
-// bytes rounded up to a multiple of unit (a power of two); 0 where that overflows.
-inline size_t roundup(size_t bytes, size_t unit) { return bytes > SIZE_MAX - unit ? 0 : (bytes + unit - 1) & ~(unit - 1); }
-
-// The mappings made and not given back. A program has few large tables at
-// once; where all places are taken, a table is a plain allocation instead.
-struct mapping {
-    char *at;
-    size_t len;      // mapped
-    size_t used;     // asked for by the table
-    size_t refused;  // the least size it could not grow to, until memory is given back
-};
-inline mapping mappings[32];
-
-inline mapping *findmapping(const void *t) {
-    for (mapping &k : mappings)
-        if (k.at == t && t != nullptr) return &k;
-    return nullptr;
-}
-
-inline bool ismapped(const void *t) { return findmapping(t) != nullptr; }
-
-inline char *mapanon(size_t size) {
-    void *t = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return t == MAP_FAILED ? nullptr : static_cast<char *>(t);
-}
-
-// Whole huge pages at a multiple of their size: a huge page more than
-// needed is mapped, and what lies outside the aligned part given back.
-inline char *maphuge(size_t size) {
-    if (size > SIZE_MAX - hugepage) return nullptr;
-    char *t = mapanon(size + hugepage);
-    if (t == nullptr) return nullptr;
-    const size_t head = (hugepage - reinterpret_cast<std::uintptr_t>(t) % hugepage) % hugepage;
-    if (head > 0) munmap(t, head);
-    munmap(t + head + size, hugepage - head);
-    return t + head;
-}
-
-// Zeroed memory of at least bytes, or nullptr.
-inline void *mapmemory(size_t bytes) {
-    mapping *place = nullptr;
-    for (mapping &k : mappings)
-        if (k.at == nullptr) place = &k;
-    const size_t huge = roundup(bytes, hugepage), small = roundup(bytes, smallpage);
-    if (place == nullptr || huge == 0) return nullptr;
-    char *t = maphuge(huge);
-    size_t len = huge;
-    if (t == nullptr) {
-        t = mapanon(small);
-        len = small;
-    }
-    if (t == nullptr) return nullptr;
-#ifdef MADV_HUGEPAGE
-    madvise(t, len, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
+// size bytes mapped, a multiple of smallpage; nullptr when refused.
+inline void *mappages(size_t size) {
+#ifdef CHECKER_FAULTS
+    if (faultplan::failmap("mmap")) return nullptr;
 #endif
-    *place = {t, len, bytes, SIZE_MAX};
-    return t;
+    void *t = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return t == MAP_FAILED ? nullptr : t;
 }
 
-// The mapping at t grown to at least bytes, moved if it must be, its
-// content kept; nullptr, the mapping as it was, when it cannot. Growing in
-// place or moving the pages needs only the new part in address space,
-// never a second copy. A size it could not grow to is refused at once
-// after, with no call to the system, until giveback() is called: under a
-// tight limit a table that grows a little at a time would otherwise ask
-// the system each time for the double it cannot have.
-inline void *remapmemory(void *t, size_t bytes) {
-    mapping *k = findmapping(t);
-    if (k == nullptr) return nullptr;
-    if (bytes <= k->len) {
-        k->used = bytes;
-        return t;
-    }
-    if (bytes >= k->refused) return nullptr;
-    const size_t units[] = {hugepage, smallpage};
-    for (size_t unit : units) {
-        const size_t want = roundup(bytes, unit);
-        if (want == 0) return nullptr;
-        void *q = mremap(k->at, k->len, want, MREMAP_MAYMOVE);
-        if (q != MAP_FAILED) {
-            *k = {static_cast<char *>(q), want, bytes, SIZE_MAX};
-            return q;
-        }
-    }
-    k->refused = bytes;
-    return nullptr;
+// The mapping at t of had bytes made want bytes, moved where it must be,
+// its content kept; nullptr, the mapping as it was, when refused. Moving
+// the pages needs only the new part in address space, never a copy.
+inline void *remappages(void *t, size_t had, size_t want) {
+#ifdef CHECKER_FAULTS
+    if (faultplan::failmap("mremap")) return nullptr;
+#endif
+    void *q = mremap(t, had, want, MREMAP_MAYMOVE);
+    return q == MAP_FAILED ? nullptr : q;
 }
 
-// The whole pages at the end of a mapping, past a len of its own, given back.
-inline void cut(mapping &k, size_t len) {
-    if (len == 0 || len >= k.len) return;
-    munmap(k.at + len, k.len - len);
-    k.len = len;
-}
+inline void unmappages(void *t, size_t size) { munmap(t, size); }
 
-// The mapping at t keeps only bytes, in whole huge pages.
-inline void shrinkmemory(void *t, size_t bytes) {
-    mapping *k = findmapping(t);
-    if (k == nullptr) return;
-    k->used = bytes;
-    cut(*k, roundup(bytes, hugepage));
-}
-
-// Every mapping gives back the pages past what its table asked, which the
-// rounding to huge pages took, and forgets the sizes it was refused, since
-// memory may have been freed since: then a table that could not be had may
-// be. False when none had any pages to give.
-inline bool giveback() {
-    bool gave = false;
-    for (mapping &k : mappings) {
-        const size_t had = k.len;
-        if (k.at != nullptr) cut(k, roundup(k.used, smallpage));
-        k.refused = SIZE_MAX;
-        gave = gave || k.len < had;
-    }
-    return gave;
-}
-
-inline void unmapmemory(void *t) {
-    mapping *k = findmapping(t);
-    if (k == nullptr) return;
-    munmap(k->at, k->len);
-    *k = {nullptr, 0, 0, SIZE_MAX};
+// A hint that huge pages would serve: without them the table is as good.
+inline void advisehuge(void *t, size_t size) {
+#ifdef MADV_HUGEPAGE
+    madvise(t, size, MADV_HUGEPAGE);
+#else
+    (void)t;
+    (void)size;
+#endif
 }
 #else
 inline bool mappable() { return false; }
-inline bool ismapped(const void *) { return false; }
-inline void *mapmemory(size_t) { return nullptr; }
-inline void *remapmemory(void *, size_t) { return nullptr; }
-inline void shrinkmemory(void *, size_t) {}
-inline bool giveback() { return false; }
-inline void unmapmemory(void *) {}
+inline constexpr size_t hugepage = size_t{2} << 20;
+inline constexpr size_t smallpage = size_t{4} << 10;
+inline void *mappages(size_t) { return nullptr; }
+inline void *remappages(void *, size_t, size_t) { return nullptr; }
+inline void unmappages(void *, size_t) {}
+inline void advisehuge(void *, size_t) {}
 #endif
 
 // Takes a descriptor that is already open, such as standard input, as it

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "alloc.h"
+
 extern int n;  // number of slots
 extern int m;  // number of cycles
 
@@ -45,5 +47,5 @@ inline void rotaterow(const int *c) {
 }
 
 // Makes room in p for count spare entries past n, set to 0, which no step
-// of the puzzle's own touches. False, p as it was, when memory runs out.
-bool makespares(int count);
+// of the puzzle's own touches. The lack, p as it was, when memory runs out.
+lack makespares(int count);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "grow.h"
+#include "alloc.h"
 #include "numread.h"
 #include "tables.h"
 
@@ -22,20 +22,26 @@ size_t pcap = 0;    // entries allocated for p
 size_t cyccap = 0;  // entries allocated for cyc
 size_t cycused = 0;
 size_t rvcap = 0;
+size_t rvheld = 0;  // entries of rv written
 
-bool pushslot(int x) {
-    if (!grow("rows", cyc, cyccap, cycused + 1)) return false;
-    cyc[cycused++] = x;
-    return true;
+lack pushslot(int x) {
+    lack l = grow("rows", cyc, cyccap, cycused + 1, &cycused);
+    if (!l) cyc[cycused++] = x;
+    return l;
 }
 
 // Among the first count list numbers, held in cyc, finds the earliest
-// position that repeats a number before it, as the fault to report.
+// position that repeats a number before it, as the fault to report: it
+// comes before the fault that ended the list. Where the table for finding
+// it cannot be had, memory ran out: no other fault may be named first.
 void firsttwice(size_t count, outcome &o) {
     // Sorted by number, then by position, a repeat is a neighbour with the
     // same number. The sort keeps memory in proportion to what was read.
-    unsigned long long *keys = static_cast<unsigned long long *>(newtable("repeats", count + 1, sizeof(unsigned long long), false));
-    if (keys == nullptr) return;
+    unsigned long long *keys;
+    if (lack l = make("repeats", keys, count + 1)) {
+        o = outofmemory(l);
+        return;
+    }
     for (size_t i = 0; i < count; ++i)
         keys[i] = static_cast<unsigned long long>(cyc[i]) << 32 | static_cast<unsigned long long>(i + 1);
     std::sort(keys, keys + count);
@@ -45,7 +51,7 @@ void firsttwice(size_t count, outcome &o) {
     for (size_t i = 1; i < count; ++i)
         if (number(i) == number(i - 1) && (at == 0 || position(i) < position(at))) at = i;
     if (at != 0) o = taskbroken(f_listtwice, position(at - 1), position(at), number(at));
-    std::free(keys);
+    drop(keys);
 }
 
 // How reading a run of slot numbers ended.
@@ -55,11 +61,11 @@ enum slotsread { s_read, s_missing, s_outside, s_nomem };
 // the file merely claims costs no more memory than the file holds. Where
 // they end early, at is the place among them (from 1) of the number that
 // stopped them and x its value.
-slotsread readslots(numin &f, int count, int &at, int &x) {
+slotsread readslots(numin &f, int count, int &at, int &x, lack &nomem) {
     const int piece = 4096;
     for (int done = 0; done < count;) {
         const int want = std::min(count - done, piece);
-        if (!grow("rows", cyc, cyccap, cycused + want)) return s_nomem;
+        if ((nomem = grow("rows", cyc, cyccap, cycused + want, &cycused))) return s_nomem;
         int *out = cyc + cycused;
         bool unread = false;
         const int got = readrange(f, out, want, 1, n, &unread);
@@ -78,10 +84,12 @@ slotsread readslots(numin &f, int count, int &at, int &x) {
 // is the i-th number. A bit a slot marks the slots already written, so that
 // p needs no zeroing and each of its pages is touched once.
 bool invert(outcome &o) {
-    uint64_t *written = static_cast<uint64_t *>(newtable("written", (static_cast<size_t>(n) >> 6) + 1, sizeof(uint64_t), true));
-    if (written == nullptr || !resize("slots", p, pcap, static_cast<size_t>(n) + 1)) {
-        std::free(written);
-        o = outofmemory(lastfault.site, lastfault.bytes);
+    uint64_t *written;
+    lack l = make("written", written, (static_cast<size_t>(n) >> 6) + 1, true);
+    if (!l) l = resize("slots", p, pcap, static_cast<size_t>(n) + 1);
+    if (l) {
+        drop(written);
+        o = outofmemory(l);
         return false;
     }
     p[0] = 0;
@@ -96,7 +104,7 @@ bool invert(outcome &o) {
         written[x >> 6] |= bit;
         p[x] = i;
     }
-    std::free(written);
+    drop(written);
     return ok;
 }
 
@@ -105,7 +113,8 @@ bool readlist(numin &f, outcome &o) {
     // all n numbers; only then is the arrangement made. A header that claims
     // more slots than the file holds so costs no more than the file's size.
     int at = 0, x = 0;
-    switch (readslots(f, n, at, x)) {
+    lack nomem;
+    switch (readslots(f, n, at, x, nomem)) {
     case s_read:
         break;
     case s_missing:
@@ -115,8 +124,8 @@ bool readlist(numin &f, outcome &o) {
         o = taskbroken(f_listrange, at, x, n);
         break;
     case s_nomem:
-        o = outofmemory(lastfault.site, lastfault.bytes);
-        break;
+        o = outofmemory(nomem);
+        return false;  // nothing more can be told of the list
     }
     if (at != 0 || static_cast<int>(cycused) < n) {
         firsttwice(cycused, o);  // a repeat comes before the fault that ended the list
@@ -137,13 +146,16 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_lenlow, j, len);
         return false;
     }
-    if (!grow("places", rv, rvcap, static_cast<size_t>(j) + 1) || !pushslot(len)) {
-        o = outofmemory(lastfault.site, lastfault.bytes);
+    lack nomem = grow("places", rv, rvcap, static_cast<size_t>(j) + 1, &rvheld);
+    if (!nomem) nomem = pushslot(len);
+    if (nomem) {
+        o = outofmemory(nomem);
         return false;
     }
     rv[j] = cycused - 1;
+    rvheld = static_cast<size_t>(j) + 1;
     int at = 0, x = 0;
-    switch (readslots(f, len, at, x)) {
+    switch (readslots(f, len, at, x, nomem)) {
     case s_read:
         break;
     case s_missing:
@@ -153,11 +165,11 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_slotrange, j, x, n);
         return false;
     case s_nomem:
-        o = outofmemory(lastfault.site, lastfault.bytes);
+        o = outofmemory(nomem);
         return false;
     }
-    if (!pushslot(cyc[rv[j] + 1])) {
-        o = outofmemory(lastfault.site, lastfault.bytes);
+    if ((nomem = pushslot(cyc[rv[j] + 1]))) {
+        o = outofmemory(nomem);
         return false;
     }
     return true;
@@ -193,7 +205,7 @@ void droptask() {
     drop(p, pcap);
     drop(cyc, cyccap);
     drop(rv, rvcap);
-    cycused = 0;
+    cycused = rvheld = 0;
     n = m = 0;
 }
 
@@ -210,10 +222,10 @@ bool loadtask(numin &f, outcome &o) {
     return ok;
 }
 
-bool makespares(int count) {
+lack makespares(int count) {
     const size_t had = static_cast<size_t>(n) + 1;
-    if (!resize("spares", p, pcap, had + static_cast<size_t>(count))) return false;
-    std::fill(p + had, p + had + count, 0);
-    return true;
+    lack l = resize("spares", p, pcap, had + static_cast<size_t>(count));
+    if (!l) std::fill(p + had, p + had + count, 0);
+    return l;
 }
 

@@ -130,10 +130,10 @@ int main(int argc, char **argv) {
     numin out, ans;
     outcome o;
     if (!opennums(out, c.output)) {
-        o = settle(o_nooutput);
+        o = unopened(out, o_nooutput);
     } else {
         if (!opennums(ans, c.answer)) {
-            o = settle(o_noanswer);
+            o = unopened(ans, o_noanswer);
         } else {
             if (readin(c.task, o) && loadanswer(ans, o)) judgeout(out, o);
             closenums(ans);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "check.h"
-#include "grow.h"
+#include "alloc.h"
 #include "numread.h"
 #include "verdict.h"
 
@@ -58,9 +58,9 @@ std::string why;
 // Memory ran out: nothing can be said of the data, which may be valid.
 bool outofmem = false;
 
-bool nomemory() {
+bool nomemory(const lack &l) {
     char text[verdictmax];
-    verdictline(outofmemory(lastfault.site, lastfault.bytes), text, sizeof text);
+    verdictline(outofmemory(l), text, sizeof text);
     why = std::string("validate-task: ") + text;
     outofmem = true;
     return false;
@@ -163,11 +163,11 @@ struct slotset {
 bool has(const slotset &b, int x) { return (b.word[x >> 6] >> (x & 63)) & 1; }
 void flip(slotset &b, int x) { b.word[x >> 6] ^= 1ULL << (x & 63); }
 
-bool makeroom(slotset &b, int x) {
+lack makeroom(slotset &b, int x) {
     size_t had = b.words;
-    if (!grow("marks", b.word, b.words, (static_cast<size_t>(x) >> 6) + 1)) return false;
-    std::memset(b.word + had, 0, (b.words - had) * sizeof *b.word);
-    return true;
+    lack l = grow("marks", b.word, b.words, (static_cast<size_t>(x) >> 6) + 1, nullptr);
+    if (!l) std::memset(b.word + had, 0, (b.words - had) * sizeof *b.word);
+    return l;
 }
 
 struct puzzlelines {
@@ -177,10 +177,10 @@ struct puzzlelines {
     size_t heldcap = 0;
 };
 
-bool keep(puzzlelines &pz, size_t at, int x) {
-    if (!grow("kept", pz.held, pz.heldcap, at + 1)) return false;
-    pz.held[at] = x;
-    return true;
+lack keep(puzzlelines &pz, size_t at, int x) {
+    lack l = grow("kept", pz.held, pz.heldcap, at + 1, nullptr);
+    if (!l) pz.held[at] = x;
+    return l;
 }
 
 bool checkheader(source &s, const rules &r, puzzlelines &pz) {
@@ -196,8 +196,9 @@ bool checklist(source &s, const rules &r, puzzlelines &pz) {
         int x;
         if (!readnumber(s, i - 1, x, taskbroken(f_listend, i, pz.n))) return false;
         if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_listrange, i, x, pz.n));
-        if (!makeroom(pz.named, x) || !keep(pz, static_cast<size_t>(i) - 1, x))
-            return nomemory();
+        lack l = makeroom(pz.named, x);
+        if (!l) l = keep(pz, static_cast<size_t>(i) - 1, x);
+        if (l) return nomemory(l);
         if (has(pz.named, x)) {
             int j = 1;
             while (pz.held[j - 1] != x) ++j;
@@ -222,7 +223,7 @@ bool checkcycle(source &s, const rules &r, puzzlelines &pz, int j) {
         if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_slotrange, j, x, pz.n));
         if (!r.norepeats) continue;
         if (!has(pz.named, x)) return refuse(s, "cycle %d names slot %d twice.", j, x);
-        if (!keep(pz, static_cast<size_t>(k) - 1, x)) return nomemory();
+        if (lack l = keep(pz, static_cast<size_t>(k) - 1, x)) return nomemory(l);
         flip(pz.named, x);
     }
     // The slots cleared for this cycle, all distinct, are set again for the next.
@@ -285,19 +286,19 @@ int main(int argc, char **argv) {
         return badcall;
     }
     source s;
-    fdnums(s.f, 0);
+    if (!fdnums(s.f, 0)) nomemory(s.f.nomem);
     s.line = 1;
     s.c = getbyte(s.f);
-    bool ok = checktask(s, r);
+    bool ok = !outofmem && checktask(s, r);
     bool unread = readfailed(s.f);
     closenums(s.f);
+    if (outofmem) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return badcall;
+    }
     // A failed read is no end of the file: nothing can be said of the data.
     if (unread) {
         std::fputs("validate-task: standard input cannot be read\n", stderr);
-        return badcall;
-    }
-    if (outofmem) {
-        std::fprintf(stderr, "%s\n", why.c_str());
         return badcall;
     }
     if (ok) return valid;

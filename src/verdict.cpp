@@ -34,6 +34,7 @@ const struct {
     {"start", "the jury answer's copy of the slots"}, {"uses", "the rings"}, {"ringat", "the rings"},
     {"rings", "the rings"}, {"shared", "the rings"}, {"chosen", "the rings"}, {"held", "the rings"}, {"distinct", "the runs of one cycle"},
     {"seen", "the runs of one cycle"}, {"marks", "the slots' marks"}, {"kept", "the slots kept"},
+    {"buffer", "the read buffer"}, {"padded", "the padded rows"},
 };
 
 }  // namespace
@@ -259,12 +260,14 @@ outcome settle(outcomekind kind, int a, int b) {
     return o;
 }
 
-outcome outofmemory(const char *site, unsigned long long size) {
+outcome outofmemory(const lack &l) {
     outcome o = settle(o_nomem);
-    o.table = site;
-    o.size = size;
+    o.table = l.site;
+    o.size = l.bytes;
     return o;
 }
+
+outcome unopened(const numin &f, outcomekind missing) { return f.nomem ? outofmemory(f.nomem) : settle(missing); }
 
 const char *tablename(const char *site) {
     for (const auto &t : tables)

@@ -130,9 +130,13 @@ inline constexpr size_t reportmax = verdictmax + 8;
 outcome settle(outcomekind kind, int a = 0, int b = 0);
 outcome taskbroken(taskfault fault, int a = 0, int b = 0, int c = 0);
 
-// Memory ran out for the table made at site, of size bytes: no fault of the
-// data's, which may be valid, but of the limit the checker runs under.
-outcome outofmemory(const char *site, unsigned long long size);
+// Memory ran out for a table: no fault of the data's, which may be valid,
+// but of the limit the checker runs under.
+outcome outofmemory(const lack &l);
+
+// A file that could not be opened as a stream: missing, or where its
+// buffer could not be had, memory that ran out.
+outcome unopened(const numin &f, outcomekind missing);
 
 // That table as the message names it, "the cycle rows".
 const char *tablename(const char *site);

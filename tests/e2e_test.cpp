@@ -352,44 +352,88 @@ TEST(CommandLine, UsageAndArguments) {
 }
 
 #ifndef CHECKER_SANITIZED
-// Sanitizer runtimes reserve far more address space than any cap allows, so
-// these run only in plain builds. Judges cap a checker's address space
-// (isolate's --mem, DMOJ's sandbox, ulimit -v): memory that runs out there is
-// told as such, never as a fault of the data, and a table that cannot be had
-// on huge pages is had plainly.
-bool outofmemory(const std::string &report) {
-    const std::string head = "Out of memory: ", tail = "; the task data may be valid.\n0\n";
-    return report.compare(0, head.size(), head) == 0 && report.size() > tail.size() &&
-           report.compare(report.size() - tail.size(), tail.size(), tail) == 0;
+// Sanitizer runtimes reserve far more memory than any cap allows, so these
+// run only in plain builds. Judges cap a checker's memory in two ways: its
+// address space (DMOJ's sandbox, ulimit -v), where a table that cannot be
+// had is a refused call, and a memory cgroup (isolate's --cg-mem in CMS,
+// DOMjudge), where the checker reads its room first, since there a table
+// that does not fit is a kill. Either way memory that runs out is told as
+// such, never as a fault of the data, and more memory never turns a
+// report into that.
+// Built only for the tests that use them: a test process's own memory
+// counts in the peak of the programs it starts.
+std::string million() {
+    std::string identity;
+    for (int i = 1; i <= 1000000; ++i) identity += std::to_string(i) + " ";
+    return "1000000 1\n" + identity + "\n2 1 2\n";
+}
+
+// Two rings of 100,000 slots that cross at two, alternated a million times:
+// in some 4 MiB they turn as rings, in milliseconds, where along rows they
+// would take minutes.
+std::string crossing() {
+    std::string rings = "199998 2\n";
+    for (int x = 1; x <= 199998; ++x) rings += std::to_string(x) + " ";
+    rings += "\n100000";
+    for (int x = 1; x <= 100000; ++x) rings += " " + std::to_string(x);
+    rings += "\n100000";
+    for (int x = 99999; x <= 199998; ++x) rings += " " + std::to_string(x);
+    return rings + "\n";
+}
+
+struct memoryrow {
+    const char *what;
+    long long mib;
+    bool inaddressspace;  // in 2 MiB of address space a program built with shared libraries cannot start
+    std::string task, out, report;  // report empty: memory runs out
+};
+
+const std::string tightreport = "Out of memory: ";
+
+// A million slots need 8 MB of tables; with 8 MiB of memory they do not fit.
+std::vector<memoryrow> memoryrows() {
+    const std::string swaptwice = "2\n1 1\n", alternate = "1000000\n" + repeated("1\n2\n", 500000);
+    const std::string slots = million(), rings = crossing();
+    return {
+        {"a million slots in 6 MiB: memory runs out", 6, true, slots, swaptwice, ""},
+        {"a million slots in 8 MiB: memory runs out", 8, true, slots, swaptwice, ""},
+        {"a million slots in 12 MiB", 12, true, slots, swaptwice, "Right. (Steps = 2)\n10\n"},
+        {"a million slots in 16 MiB", 16, true, slots, swaptwice, "Right. (Steps = 2)\n10\n"},
+        {"crossing rings in 2 MiB: memory runs out", 2, false, rings, alternate, ""},
+        {"crossing rings in 8 MiB, as rings", 8, true, rings, alternate, "Wrong\n0\n"},
+        {"crossing rings in 16 MiB, as rings", 16, true, rings, alternate, "Wrong\n0\n"},
+    };
+}
+
+void expectreport(const memoryrow &r, const ran &got, const std::string &how) {
+    const std::string what = std::string(r.what) + ", " + how;
+    if (r.report.empty()) {
+        EXPECT_EQ(got.out.compare(0, tightreport.size(), tightreport), 0) << what << ": " << got.out;
+        EXPECT_NE(got.out.find("; the task data may be valid.\n0\n"), std::string::npos) << what << ": " << got.out;
+    } else {
+        EXPECT_EQ(got.out, r.report) << what;
+    }
+    EXPECT_EQ(got.status, 0) << what << " (137: killed)";
 }
 
 TEST(Memory, UnderAnAddressSpaceLimit) {
     if (emulated()) GTEST_SKIP() << "an emulator needs more address space than the cap leaves the checker";
-    std::string identity;
-    for (int i = 1; i <= 1000000; ++i) identity += std::to_string(i) + " ";
-    const std::string million = "1000000 1\n" + identity + "\n2 1 2\n", swaptwice = putfile("o", "2\n1 1\n");
-    // A million slots need 8 MB of tables; the checker gets 6 MB of address space.
-    ran got = runprog({checker, putfile("t", million), swaptwice, putfile("p", params)}, "", 6LL << 20);
-    EXPECT_TRUE(outofmemory(got.out)) << got.out;
-    EXPECT_EQ(got.status, 0);
-    // With 12 or 16 MiB the tables may fit; if not, memory is what ran out.
-    for (long long mib : {12, 16}) {
-        got = runprog({checker, putfile("t", million), swaptwice, putfile("p", params)}, "", mib << 20);
-        EXPECT_TRUE(got.out == "Right. (Steps = 2)\n10\n" || outofmemory(got.out)) << mib << " MiB: " << got.out;
+    for (const memoryrow &r : memoryrows()) {
+        if (!r.inaddressspace) continue;
+        ran got = runprog({checker, putfile("t", r.task), putfile("o", r.out), putfile("p", params)}, "", r.mib << 20);
+        expectreport(r, got, "address space");
     }
-    // Two rings of 100,000 slots that cross at two, alternated a million
-    // times, need some 3 MiB: in 8 MiB they turn as rings, as unlimited,
-    // in milliseconds (along rows they would take minutes).
-    std::string rings = "199998 2\n" + identity.substr(0, identity.find(" 199999 ")) + "\n100000";
-    for (int x = 1; x <= 100000; ++x) rings += " " + std::to_string(x);
-    rings += "\n100000";
-    for (int x = 99999; x <= 199998; ++x) rings += " " + std::to_string(x);
-    const std::string task = putfile("rings", rings + "\n"), out = putfile("alternate", "1000000\n" + repeated("1\n2\n", 500000));
-    ran unlimited = runprog({checker, task, out, putfile("p", params)});
-    ran capped = runprog({checker, task, out, putfile("p", params)}, "", 8LL << 20);
-    EXPECT_EQ(unlimited.out, "Wrong\n0\n");
-    EXPECT_EQ(capped.out, unlimited.out);
-    EXPECT_EQ(capped.status, 0);
+}
+
+TEST(Memory, UnderAMemoryCgroup) {
+    if (emulated() || windowsbuild()) GTEST_SKIP() << "the cgroup would hold the emulator too";
+    for (const memoryrow &r : memoryrows()) {
+        memcage cage(r.mib << 20);
+        if (cage.dir.empty()) GTEST_SKIP() << cage.whynot;
+        ran got = runprog({checker, putfile("t", r.task), putfile("o", r.out), putfile("p", params)}, "", 0, "", "", 0,
+                          cage.dir);
+        expectreport(r, got, "memory cgroup");
+    }
 }
 #endif
 

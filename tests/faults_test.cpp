@@ -90,14 +90,17 @@ TEST(Faults, CheckerEveryFileEveryFault) {
         {"the rows' places cannot be made", "alloc@places=ENOMEM", nomem("16 bytes", "the cycle rows' places")},
         {"the arrangement cannot be made", "alloc@slots=ENOMEM", nomem("16 bytes", "the slots")},
         {"the slots' marks cannot be made", "alloc@written=ENOMEM", nomem("8 bytes", "the list's marks")},
-        {"the repeat finder cannot be made: the fault that ended the list", "alloc@repeats=ENOMEM",
-         "Invalid task data: list number 3 of 3 is missing or not a number.\n0\n", "3 1\n1 1 x\n"},
+        {"the repeat finder cannot be made: no fault may be named before it", "alloc@repeats=ENOMEM",
+         nomem("24 bytes", "the list's repeat check"), "3 1\n1 1 x\n"},
         {"padded rows cannot be made: the rows as read", "alloc@padded=ENOMEM", right},
         {"spare slots cannot be made: the rows as read", "alloc@spares=ENOMEM", right},
-        {"a run's cycle table cannot be made", "alloc@distinct=ENOMEM", nomem("3 bytes", "the runs of one cycle"), example,
-         "8\n1 1 1 1 1 1 1 1\n"},
-        {"a run's slot table cannot be made", "alloc@seen=ENOMEM", nomem("4 bytes", "the runs of one cycle"), example,
-         "8\n1 1 1 1 1 1 1 1\n"},
+        // the runs' tables are made before the first step, whether or not runs come
+        {"the runs' cycle table cannot be made", "alloc@distinct=ENOMEM", nomem("8 bytes", "the runs of one cycle")},
+        {"the runs' slot table cannot be made", "alloc@seen=ENOMEM", nomem("8 bytes", "the runs of one cycle")},
+        // a read buffer that cannot be had is memory that ran out, whichever file it is for
+        {"the task data's buffer cannot be had", "alloc@buffer#1=ENOMEM", nomem("65 KiB", "the read buffer")},
+        {"the parameter file's buffer cannot be had", "alloc@buffer#2=ENOMEM", nomem("65 KiB", "the read buffer")},
+        {"the output's buffer cannot be had", "alloc@buffer#3=ENOMEM", nomem("65 KiB", "the read buffer")},
         {"the rings' counts cannot be made", "alloc@uses=ENOMEM", nomem("34 bytes", "the rings"), ringtask(), "1\n1\n"},
         {"the rings' table cannot be made", "alloc@ringat=ENOMEM", nomem("16 bytes", "the rings"), ringtask(), "1\n1\n"},
         {"a ring cannot be made", "alloc@held=ENOMEM", nomem("136 bytes", "the rings"), ringtask(), "1\n1\n"},
@@ -109,6 +112,65 @@ TEST(Faults, CheckerEveryFileEveryFault) {
         std::string what = std::string(r.what) + " (" + r.plan + ")";
         EXPECT_EQ(got.out, r.report) << what;
         EXPECT_EQ(got.err, "") << what;
+        EXPECT_EQ(got.status, 0) << what;
+    }
+}
+
+// The system's memory refused at each mapping and growth, and the file read
+// again for the place of a fault: the report stays what it is unlimited, or
+// memory runs out, and a place that cannot be read again is left out, never
+// a wrong one.
+TEST(Faults, MappingsAndReadsAgain) {
+    std::string million = "1000000 1\n", crossing = "199998 2\n";
+    for (int i = 1; i <= 1000000; ++i) million += std::to_string(i) + " ";
+    million += "\n2 1 2\n";
+    for (int x = 1; x <= 199998; ++x) crossing += std::to_string(x) + " ";
+    crossing += "\n100000";
+    for (int x = 1; x <= 100000; ++x) crossing += " " + std::to_string(x);
+    crossing += "\n100000";
+    for (int x = 99999; x <= 199998; ++x) crossing += " " + std::to_string(x);
+    crossing += "\n";
+    // A fault 589,824 bytes in, past nine buffers: the lines before it are
+    // counted by nine reads again from the start.
+    const std::string far = "300001\n" + repeated("1\n", 300000) + "x\n";
+    const std::string farwhy = "step 300001 is \"x\" (line 300002, column 1), which is not a number.\n";
+    const std::string farplaceless = "step 300001 is \"x\", which is not a number.\n";
+    const std::string crosswhy = "199998 of 199998 slots do not hold their own number, among them slot 1 holds 100000, slot 2 "
+                                 "holds 1, slot 3 holds 2, slot 4 holds 3, ...\n";
+    const struct {
+        const char *what, *plan;
+        std::string task, out, report, err;
+    } rows[] = {
+        // the crossing rings map their rows, their slots and the rings' contents, in that order
+        {"the first mapping refused: a plain allocation", "mmap#1=ENOMEM", crossing, "2\n1 2\n", "Wrong\n0\n", crosswhy},
+        {"a middle mapping refused: a plain allocation", "mmap#2=ENOMEM", crossing, "2\n1 2\n", "Wrong\n0\n", crosswhy},
+        {"the last mapping refused: a plain allocation", "mmap#3=ENOMEM", crossing, "2\n1 2\n", "Wrong\n0\n", crosswhy},
+        {"every mapping refused: plain allocations", "mmap=ENOMEM", crossing, "2\n1 2\n", "Wrong\n0\n", crosswhy},
+        // a million slots' list grows its mapping once
+        {"a growth refused once: less is asked", "mremap#1=ENOMEM", million, "2\n1 1\n", "Right. (Steps = 2)\n10\n", ""},
+        {"every growth refused: memory runs out", "mremap=ENOMEM", million, "2\n1 1\n",
+         "Out of memory: 2.0 MiB for the cycle rows could not be had; the task data may be valid.\n0\n", ""},
+        // the answer read again for the place of its fault
+        {"no fault", "", example, far, "Wrong at step 300001. (0)\n0\n", farwhy},
+        {"the first read again fails: no place", "pread@out.txt#1=EIO", example, far, "Wrong at step 300001. (0)\n0\n",
+         farplaceless},
+        {"a middle read again fails: no place", "pread@out.txt#5=EIO", example, far, "Wrong at step 300001. (0)\n0\n",
+         farplaceless},
+        {"the last read again fails: no place", "pread@out.txt#9=EIO", example, far, "Wrong at step 300001. (0)\n0\n",
+         farplaceless},
+        {"the first read again comes up short", "pread@out.txt#1=short:1", example, far, "Wrong at step 300001. (0)\n0\n",
+         farwhy},
+        {"a middle read again comes up short", "pread@out.txt#5=short:1000", example, far,
+         "Wrong at step 300001. (0)\n0\n", farwhy},
+        {"a read again ends early: no place", "pread@out.txt#5=zero", example, far, "Wrong at step 300001. (0)\n0\n",
+         farplaceless},
+    };
+    for (const auto &r : rows) {
+        ran got = underplan(r.plan, "checker", {"-v", putfile("task.txt", r.task), putfile("out.txt", r.out), putfile("param.txt", "2 4 6\n")});
+        std::string what = std::string(r.what) + " (" + r.plan + ")";
+        EXPECT_EQ(got.out, r.report) << what;
+        const std::string err = got.err.substr(0, got.err.find("plan: "));
+        EXPECT_EQ(err, r.err) << what;
         EXPECT_EQ(got.status, 0) << what;
     }
 }
@@ -127,6 +189,8 @@ TEST(Faults, IcpcFeedbackFilesAndStandardInput) {
     const std::string accepted = "Right. (Steps = 2)\n";
     const std::string startlost =
         "Out of memory: 16 bytes for the jury answer's copy of the slots could not be had; the task data may be valid.\n";
+    const std::string replaylost = "Out of memory: 8 bytes for the runs of one cycle could not be had; the task data may be valid.\n";
+    const std::string bufferlost = "Out of memory: 65 KiB for the read buffer could not be had; the task data may be valid.\n";
     const std::vector<icpcrow> rows = {
         {"no fault", "", 42, accepted, "10\n", ""},
         // a file that cannot be written is a judge error, and no score.txt is left
@@ -152,6 +216,9 @@ TEST(Faults, IcpcFeedbackFilesAndStandardInput) {
          "Wrong at step 2. (0)\nthe file ends after 1 of its 2 steps.\n", none, ""},
         {"the answer file fails", "read@answer.txt#1=EIO", 1, "Answer file not found.\n", none, "Answer file not found.\n"},
         {"the jury answer's copy of the arrangement cannot be made", "alloc@start=ENOMEM", 1, startlost, none, startlost},
+        // memory that runs out while the jury answer is replayed is no fault of the jury answer's
+        {"a table of the replay cannot be had", "alloc@distinct=ENOMEM", 1, replaylost, none, replaylost},
+        {"the buffer of standard input cannot be had", "alloc@buffer#3=ENOMEM", 1, bufferlost, none, bufferlost},
     };
     for (const icpcrow &r : rows) {
         std::string cmd = "rm -rf '" + dir + "' && mkdir '" + dir + "'";
@@ -298,6 +365,8 @@ TEST(Faults, ValidateTaskStandardInput) {
          "validate-task: Out of memory: 8 bytes for the slots' marks could not be had; the task data may be valid.\n"},
         {"the list cannot be kept", "alloc@kept=ENOMEM", 2, "",
          "validate-task: Out of memory: 4 bytes for the slots kept could not be had; the task data may be valid.\n"},
+        {"the buffer cannot be had", "alloc@buffer=ENOMEM", 2, "",
+         "validate-task: Out of memory: 65 KiB for the read buffer could not be had; the task data may be valid.\n"},
     };
     for (const auto &r : rows) {
         ran got = underplan(r.plan, "validate-task", r.flags, putfile("task.txt", example));

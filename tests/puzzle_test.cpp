@@ -84,7 +84,7 @@ bool replayinpieces(const std::vector<int> &steps, std::mt19937 &rng) {
         size_t size = std::min(steps.size() - at, chunk(rng));
         std::vector<int> batch(steps.begin() + at, steps.begin() + at + size);
         batch.resize(size + replaypad);  // replay writes past the steps
-        if (!replay(batch.data(), static_cast<int>(size))) return false;
+        if (replay(batch.data(), static_cast<int>(size))) return false;
         at += size;
     }
     return true;

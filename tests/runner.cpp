@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,6 +123,16 @@ std::string astext(const std::string &written) {
 
 namespace {
 
+// Writes a short text to a file that exists, such as a cgroup's control file.
+bool writetext(const std::string &path, const std::string &text) {
+    int fd = open(path.c_str(), O_WRONLY);
+    if (fd < 0) return false;
+    bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return close(fd) == 0 && ok;
+}
+
+bool readable(const std::string &path) { return access(path.c_str(), R_OK) == 0; }
+
 // In the child: standard output or error (fd) where to says, else the pipe's end.
 void pointat(int fd, const std::string &to, int pipeend) {
     if (to.empty()) {
@@ -146,7 +157,7 @@ void pointat(int fd, const std::string &to, int pipeend) {
 }  // namespace
 
 ran runprog(const std::vector<std::string> &argv, const std::string &inpath, long long aslimit,
-            const std::string &outto, const std::string &errto, long long inskip) {
+            const std::string &outto, const std::string &errto, long long inskip, const std::string &cgroup) {
     int outp[2], errp[2];
     if (pipe(outp) != 0 || pipe(errp) != 0) std::abort();
     const std::vector<std::string> cmd = commandline(argv);
@@ -174,6 +185,7 @@ ran runprog(const std::vector<std::string> &argv, const std::string &inpath, lon
             struct rlimit lim = {static_cast<rlim_t>(aslimit), static_cast<rlim_t>(aslimit)};
             setrlimit(RLIMIT_AS, &lim);
         }
+        if (!cgroup.empty() && !writetext(cgroup + "/cgroup.procs", std::to_string(getpid()))) _exit(125);
         execvp(args[0], args.data());
         _exit(127);
     }
@@ -298,4 +310,38 @@ std::string shown(const std::string &content) {
     }
     if (content.size() > most) s += "... (" + std::to_string(content.size()) + " bytes)";
     return s;
+}
+
+memcage::memcage(long long bytes) {
+    // Version 1 keeps the memory controller in a hierarchy of its own;
+    // version 2 has one hierarchy, where the controller must be enabled for
+    // the root's children.
+    std::string base, limit;
+    if (geteuid() != 0) {
+        whynot = "not root: no cgroup can be made";
+        return;
+    }
+    if (readable("/sys/fs/cgroup/memory/memory.limit_in_bytes")) {
+        base = "/sys/fs/cgroup/memory";
+        limit = "memory.limit_in_bytes";
+    } else if (readable("/sys/fs/cgroup/cgroup.controllers") &&
+               slurp("/sys/fs/cgroup/cgroup.controllers").find("memory") != std::string::npos) {
+        base = "/sys/fs/cgroup";
+        limit = "memory.max";
+        writetext(base + "/cgroup.subtree_control", "+memory");
+    } else {
+        whynot = "no memory cgroup controller (neither v1's /sys/fs/cgroup/memory nor v2's)";
+        return;
+    }
+    std::string path = base + "/checker-test-" + std::to_string(getpid()) + "-" + std::to_string(bytes);
+    if (mkdir(path.c_str(), 0755) != 0 || !writetext(path + "/" + limit, std::to_string(bytes))) {
+        whynot = "cannot make the cgroup " + path + " with its limit";
+        rmdir(path.c_str());
+        return;
+    }
+    dir = path;
+}
+
+memcage::~memcage() {
+    if (!dir.empty()) rmdir(dir.c_str());
 }

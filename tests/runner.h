@@ -52,15 +52,29 @@ constexpr char brokenpipe[] = "<broken pipe>";
 
 // Runs argv[0] with standard input from inpath (empty: /dev/null; a
 // directory is opened as one). A positive aslimit caps the child's address
-// space in bytes. Standard output and error are captured, or go where outto
-// and errto say: a path (such as /dev/full), closedchannel or brokenpipe.
+// space in bytes; a cgroup (a folder of memcage's) puts it in that memory
+// cgroup. Standard output and error are captured, or go where outto and
+// errto say: a path (such as /dev/full), closedchannel or brokenpipe.
 // Standard input starts inskip bytes into inpath, as a descriptor another
 // process has read from. The programs under test are taken from
 // CHECKER_BINDIR when it is set, and started through CHECKER_EMULATOR when
 // that is.
 ran runprog(const std::vector<std::string> &argv, const std::string &inpath = "",
             long long aslimit = 0, const std::string &outto = "", const std::string &errto = "",
-            long long inskip = 0);
+            long long inskip = 0, const std::string &cgroup = "");
+
+// A memory cgroup of its own, as judges' sandboxes make one (isolate's
+// --cg-mem, DOMjudge's runguard), limited to bytes: where the tables do not
+// fit, the kernel kills, no call is refused. dir is empty, and whynot says
+// why, where none can be made (not root, no memory controller); it goes
+// when the value does.
+struct memcage {
+    std::string dir, whynot;
+    explicit memcage(long long bytes);
+    ~memcage();
+    memcage(const memcage &) = delete;
+    memcage &operator=(const memcage &) = delete;
+};
 
 // The text a failure message shows for a file's content: printable, with
 // line breaks and other bytes escaped, and long content cut.

@@ -20,7 +20,7 @@ case ${1:-} in
 esac
 # Every program is the shared core and its own main file; the setters'
 # generator needs only the headers it includes.
-files="numread.cpp verdict.cpp taskdata.cpp replay/runs.cpp replay/rings.cpp replay/padded.cpp replay/rows.cpp
+files="alloc.cpp cgroup.cpp numread.cpp verdict.cpp taskdata.cpp replay/runs.cpp replay/rings.cpp replay/padded.cpp replay/rows.cpp
   replay/plan.cpp puzzle.cpp score.cpp check.cpp $main"
 [ "$1" = gencase ] && files=$main
 if [ $list = yes ]; then printf '%s\n' $files; exit; fi

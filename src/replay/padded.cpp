@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <utility>
 
-#include "grow.h"
+#include "alloc.h"
 #include "replay/rings.h"
 #include "replay/runs.h"
 #include "tables.h"
 
 namespace {
 
-void *padded = nullptr;
+unsigned char *padded = nullptr;
 
 // Each step makes w - 1 copies and a closing one along a row padded to the
 // width w. A padded row holds c1 .. cL, c1, then slots past n, one per
@@ -73,7 +73,7 @@ inline void turnpadded(const T *t, int len, int r) {
 
 template <typename T, int w, bool withrings>
 void replaywidth(const int *steps, int count) {
-    const T *rows = static_cast<const T *>(padded);
+    const T *rows = reinterpret_cast<const T *>(padded);
     const size_t stride = rowstride(w);
     const auto copies = std::make_index_sequence<w - 1>();
     for (int i = 0; i < count;) {
@@ -123,16 +123,11 @@ size_t paddedbytes(int w) { return (static_cast<size_t>(m) + 1) * rowstride(w) *
 replayway makepadded(int w, bool withrings) {
     const int stride = rowstride(w);
     // The spare slots past n must have numbers of their own.
-    if (n > INT_MAX - stride || !makespares(stride)) return nullptr;
-    padded = newtable("padded", paddedbytes(w), 1, false);
-    if (padded == nullptr) return nullptr;
+    if (n > INT_MAX - stride || makespares(stride) || make("padded", padded, paddedbytes(w))) return nullptr;
     const bool twobytes = narrow(w);
-    if (twobytes) fillpadded(static_cast<unsigned short *>(padded), stride);
-    else fillpadded(static_cast<int *>(padded), stride);
+    if (twobytes) fillpadded(reinterpret_cast<unsigned short *>(padded), stride);
+    else fillpadded(reinterpret_cast<int *>(padded), stride);
     return withrings ? wayof<true>(twobytes, w) : wayof<false>(twobytes, w);
 }
 
-void droppadded() {
-    std::free(padded);
-    padded = nullptr;
-}
+void droppadded() { drop(padded); }

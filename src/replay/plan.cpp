@@ -2,17 +2,14 @@
 #include "replay/plan.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "grow.h"
+#include "alloc.h"
 #include "replay/padded.h"
 #include "replay/rings.h"
 #include "replay/rows.h"
 #include "replay/runs.h"
 #include "replay/way.h"
 #include "tables.h"
-
-bool starved = false;
 
 namespace {
 
@@ -31,14 +28,13 @@ replayway way = nullptr;
 bool ringpays(int len, int sharedcount) { return len > widest && static_cast<long long>(ringshare) * sharedcount <= len; }
 
 // For each slot, how many times the cycles name it, up to 2.
-unsigned char *countuses() {
-    unsigned char *uses = static_cast<unsigned char *>(newtable("uses", static_cast<size_t>(n) + 1, 1, true));
-    if (uses == nullptr) return nullptr;
-    for (int j = 1; j <= m; ++j) {
+lack countuses(unsigned char *&uses) {
+    lack l = make("uses", uses, static_cast<size_t>(n) + 1, true);
+    for (int j = 1; !l && j <= m; ++j) {
         const int *c = rowof(j);
         for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
     }
-    return uses;
+    return l;
 }
 
 // The slots of cycle j named more than once, by it or by others.
@@ -51,31 +47,30 @@ int sharedin(int j, const unsigned char *uses) {
 
 // A ring for each long cycle of distinct slots that pays as one; a cycle
 // that repeats a slot is no rotation. A slot it repeats counts as shared,
-// so only a cycle that could pay is looked at for repeats. False where the
-// tables cannot be had.
-bool planrings() {
+// so only a cycle that could pay is looked at for repeats.
+lack planrings() {
     int longest = 0;
     for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
-    if (!ringpays(longest, 0)) return true;
-    unsigned char *uses = countuses();
-    unsigned char *chosen = static_cast<unsigned char *>(newtable("chosen", static_cast<size_t>(m) + 1, 1, true));
-    bool ok = uses != nullptr && chosen != nullptr;
+    if (!ringpays(longest, 0)) return {};
+    unsigned char *uses = nullptr, *chosen = nullptr;
+    lack l = countuses(uses);
+    if (!l) l = make("chosen", chosen, static_cast<size_t>(m) + 1, true);
     int count = 0;
     size_t slots = 0, sharedtotal = 0;
-    for (int j = 1; ok && j <= m; ++j) {
+    for (int j = 1; !l && j <= m; ++j) {
         if (!ringpays(length(j), 0)) continue;
         const int s = sharedin(j, uses);
-        if (!ringpays(length(j), s) || !norepeat(j, uses)) continue;
+        if (!ringpays(length(j), s) || !norepeat(j)) continue;
         chosen[j] = 1;
         ++count;
         slots += static_cast<size_t>(length(j));
         sharedtotal += static_cast<size_t>(s);
     }
-    ok = ok && (count == 0 || makerings(chosen, uses, count, slots, sharedtotal));
-    std::free(uses);
-    std::free(chosen);
-    current.rings = ok ? count : 0;
-    return ok;
+    if (!l && count > 0) l = makerings(chosen, uses, count, slots, sharedtotal);
+    drop(uses);
+    drop(chosen);
+    current.rings = l ? 0 : count;
+    return l;
 }
 
 // Padded rows of the longest width among the cycles that are no rings,
@@ -109,26 +104,31 @@ rowreason planrows(bool withrings) {
     return r_padded;
 }
 
-bool planreplay() {
+lack planreplay() {
     current = plan{};
-    current.made = true;
-    if (!planrings()) return false;
+    lack l = makeruns();
+    if (!l) l = planrings();
+    if (l) {
+        forgetreplay();
+        return l;
+    }
     current.why = planrows(current.rings > 0);
-    return true;
+    current.made = true;
+    return {};
 }
 
 }  // namespace
 
-bool replay(int *steps, int count) {
+lack replay(int *steps, int count) {
     // Step 0 names no cycle, so it ends every run, and looking ahead past the
     // last step finds row 0.
     for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
-    if (!current.made && !planreplay()) starved = true;
-    if (starved) return false;
+    if (!current.made)
+        if (lack l = planreplay()) return l;
     if (!ringsloaded()) loadrings();
     way(steps, count);
     current.steps += count;
-    return !starved;
+    return {};
 }
 
 void writeback() { unloadrings(); }
@@ -139,7 +139,6 @@ void forgetreplay() {
     dropruns();
     current = plan{};
     way = nullptr;
-    starved = false;
 }
 
 plan replayplan() {

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "alloc.h"
+
 // The plan's thresholds, each named once: what a way costs decides where
 // it is taken (bench/README.md has the measurements behind them).
 inline constexpr int widest = 32;                 // the longest cycle a padded row holds; every ring is longer
@@ -37,11 +39,12 @@ struct plan {
 
 // Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
 // replaypad entries from steps[count] on must exist: they are overwritten.
-// The plan is made at the first call. False, with the steps not all
-// applied, where a table the plan needs cannot be had (lastfault says
-// which): the way left would cost many times as much.
+// The plan is made at the first call, every table it takes with it, the
+// tables it needs first and padded rows, which only speed it up, last.
+// The lack, no step applied, where a table the plan needs cannot be had:
+// the way left would cost many times as much.
 inline constexpr int replaypad = 25;
-bool replay(int *steps, int count);
+lack replay(int *steps, int count);
 
 // The replay may hold the contents of some slots outside p; this puts them
 // back. Called through arrangement() (puzzle.h) alone.

@@ -2,9 +2,8 @@
 #include "replay/rings.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "grow.h"
+#include "alloc.h"
 
 ring **ringat = nullptr;
 
@@ -50,13 +49,14 @@ int offset(const ring &g) {
 
 }  // namespace
 
-bool makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal) {
-    ringat = static_cast<ring **>(newtable("ringat", static_cast<size_t>(m) + 1, sizeof(ring *), true));
-    rings = static_cast<ring *>(newtable("rings", static_cast<size_t>(count) + 1, sizeof(ring), false));
-    shared = static_cast<sharedslot *>(newtable("shared", sharedtotal + 1, sizeof(sharedslot), false));
-    if (ringat == nullptr || rings == nullptr || shared == nullptr || !resize("held", ringheld, heldcap, slots + 1)) {
+lack makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal) {
+    lack l = make("ringat", ringat, static_cast<size_t>(m) + 1, true);
+    if (!l) l = make("rings", rings, static_cast<size_t>(count) + 1);
+    if (!l) l = make("shared", shared, sharedtotal + 1);
+    if (!l) l = resize("held", ringheld, heldcap, slots + 1);
+    if (l) {
         droprings();
-        return false;
+        return l;
     }
     ringcount = count;
     int *held = ringheld;
@@ -74,7 +74,7 @@ bool makerings(const unsigned char *chosen, const unsigned char *uses, int count
         held += g.len;
         s = g.to;
     }
-    return true;
+    return {};
 }
 
 // All its shared slots go in before any comes out, since the one before a
@@ -124,13 +124,10 @@ void unloadrings() {
 }
 
 void droprings() {
-    std::free(rings);
-    std::free(ringat);
-    std::free(shared);
+    drop(rings);
+    drop(ringat);
+    drop(shared);
     drop(ringheld, heldcap);
-    rings = nullptr;
-    ringat = nullptr;
-    shared = nullptr;
     ringcount = 0;
     loaded = false;
 }

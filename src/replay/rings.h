@@ -34,8 +34,8 @@ inline bool isring(int j) { return ringat != nullptr && ringat[j] != nullptr; }
 
 // Makes a ring of each cycle j with chosen[j] set, where uses[x] > 1 marks
 // the slots they share; count rings, slots ring slots and sharedtotal
-// shared slots in all. False, with no ring, where the tables cannot be had.
-bool makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal);
+// shared slots in all. The lack, with no ring, where the tables cannot be had.
+lack makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal);
 
 // Takes the slots' contents from p into the rings, before the first step
 // after p was exact.

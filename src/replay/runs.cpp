@@ -1,21 +1,24 @@
 // Runs of steps on one cycle: which cycles name each slot once, and a row turned by a run at once.
 #include "replay/runs.h"
 
-#include <cstdlib>
+#include <cstdint>
 
-#include "grow.h"
-#include "replay/way.h"
+#include "alloc.h"
 #include "tables.h"
 
 long long runsteps = 0;
 
 namespace {
 
-// distinct[j] says whether cycle j names each slot once, once a run has
-// asked; seen is a byte a slot, all 0 between uses, for norepeat's marks.
-enum : unsigned char { unknown, once, repeats };
-unsigned char *distinct = nullptr;
-unsigned char *seen = nullptr;
+// Two bits a cycle, whether its repeats are known and whether it names
+// each slot once, found when a run first asks; and a bit a slot, all
+// clear between uses, for marking the slots a cycle has named.
+uint64_t *known = nullptr;
+uint64_t *seen = nullptr;
+
+bool bit(const uint64_t *t, size_t i) { return (t[i >> 6] >> (i & 63)) & 1; }
+void set(uint64_t *t, size_t i) { t[i >> 6] |= 1ULL << (i & 63); }
+void clear(uint64_t *t, size_t i) { t[i >> 6] &= ~(1ULL << (i & 63)); }
 
 void reverse(const int *c, int i, int j) {
     int *const slots = p;
@@ -29,29 +32,32 @@ void reverse(const int *c, int i, int j) {
 
 }  // namespace
 
-bool norepeat(int j, unsigned char *marks) {
-    const unsigned char here = 0x80;
+lack makeruns() {
+    lack l = make("distinct", known, ((2 * static_cast<size_t>(m) + 2) >> 6) + 1, true);
+    if (!l) l = make("seen", seen, ((static_cast<size_t>(n) + 1) >> 6) + 1, true);
+    if (l) dropruns();
+    return l;
+}
+
+bool norepeat(int j) {
     const int *c = rowof(j);
     bool none = true;
     for (int k = 1; k <= c[0]; ++k) {
-        none = none && !(marks[c[k]] & here);
-        marks[c[k]] |= here;
+        const size_t x = static_cast<size_t>(c[k]);
+        none = none && !bit(seen, x);
+        set(seen, x);
     }
-    for (int k = 1; k <= c[0]; ++k) marks[c[k]] &= static_cast<unsigned char>(~here);
+    for (int k = 1; k <= c[0]; ++k) clear(seen, static_cast<size_t>(c[k]));
     return none;
 }
 
 bool isdistinct(int j) {
-    if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
-    if (seen == nullptr) seen = static_cast<unsigned char *>(newtable("seen", static_cast<size_t>(n) + 1, 1, true));
-    // Without room to check, the steps are replayed one by one, which is
-    // always right but may cost a run's length many times over.
-    if (distinct == nullptr || seen == nullptr) {
-        starved = true;
-        return false;
+    const size_t at = 2 * static_cast<size_t>(j);
+    if (!bit(known, at)) {
+        set(known, at);
+        if (norepeat(j)) set(known, at + 1);
     }
-    if (distinct[j] == unknown) distinct[j] = norepeat(j, seen) ? once : repeats;
-    return distinct[j] == once;
+    return bit(known, at + 1);
 }
 
 // Reversing the whole row, then its first r entries and then the rest,
@@ -64,9 +70,7 @@ void turnrow(const int *c, int r) {
 }
 
 void dropruns() {
-    std::free(distinct);
-    std::free(seen);
-    distinct = nullptr;
-    seen = nullptr;
+    drop(known);
+    drop(seen);
     runsteps = 0;
 }

@@ -1,6 +1,8 @@
 // Runs of steps on one cycle, taken whole by every way: finding a run, whether its cycle names each slot once, and a row turned by a run at once.
 #pragma once
 
+#include "alloc.h"
+
 // The number of steps from steps[i] on that name the same cycle, when
 // steps[i + 1] is already known to be one of them. Step 0, past the last,
 // ends every run.
@@ -13,15 +15,17 @@ inline int runat(const int *steps, int i) {
 // Steps taken whole in runs so far, for the plan's account.
 extern long long runsteps;
 
+// Makes the tables that say which cycles name each slot once, before the
+// first step: a run may come at any step, and a table it could not have
+// then would end the judging. The lack where they cannot be had.
+lack makeruns();
+
 // Whether cycle j names each of its slots once, so that a run on it is a
-// rotation; found the first time a run asks, and kept. False, with
-// starved set (way.h), where the tables for finding it cannot be had.
+// rotation; found the first time a run asks, and kept.
 bool isdistinct(int j);
 
-// Whether cycle j names each of its slots once, found with the top bit of
-// marks as the mark of a slot it named already, cleared again after: the
-// other bits, such as the planner's counts, stay as they were.
-bool norepeat(int j, unsigned char *marks);
+// Whether cycle j names each of its slots once, found afresh.
+bool norepeat(int j);
 
 // r steps at once along a row of distinct slots, 0 < r < L: the content of
 // c(k) moves to c(k+r).

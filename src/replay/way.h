@@ -20,9 +20,6 @@ static_assert(rowsahead < replaypad && rowahead < replaypad && paddedahead < rep
               "a look-ahead reads past the padding");
 static_assert(rowahead < rowsahead, "a row is fetched after its place in rv");
 
-// Set where a table the plan needs could not be had; the replay then stops.
-extern bool starved;
-
 // Asks for the cache line at a to be fetched while other work goes on.
 // Never a fault, wherever a points.
 inline void fetchahead(const void *a) {

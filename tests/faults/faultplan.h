@@ -3,9 +3,10 @@
 
 // CHECKER_FAULTS holds rules separated by spaces, each
 //     CALL[@NAME][#N]=RESULT
-// CALL is open, read, write, close or alloc. NAME is the base name of the
-// file (stdin for descriptor 0), or for alloc the table's site; without it
-// every file or site matches. #N picks the N-th call the rule matches,
+// CALL is open, read, pread (a read again from an offset), write, close,
+// mmap, mremap or alloc. NAME is the base name of the file (stdin for
+// descriptor 0), or for alloc the table's site; mmap and mremap take none.
+// Without it every file or site matches. #N picks the N-th call the rule matches,
 // from 1; without it, every one. RESULT is an errno name (EINTR, EIO,
 // ENOSPC, ENOMEM), short:K (a read or write of at most K bytes), zero (a
 // read that returns 0, as a terminal does before more comes) or ok.
@@ -34,13 +35,17 @@ struct rule {
 
 inline std::vector<rule> &rules();
 
-// A rule for a table that no call made is a test that tests nothing: a
-// site renamed, or a table made some other way. Said on standard error,
-// which every test of the plan reads.
+// A rule for a table or a mapping that no call made is a test that tests
+// nothing: a site renamed, a table made some other way, fewer mappings than
+// the row means. Said on standard error, which every test of the plan reads.
 inline void reportunused() {
-    for (const rule &r : rules())
-        if (r.call == "alloc" && !r.name.empty() && r.seen < (r.nth > 0 ? r.nth : 1))
+    for (const rule &r : rules()) {
+        const long want = r.nth > 0 ? r.nth : 1;
+        if (r.call == "alloc" && !r.name.empty() && r.seen < want)
             std::fprintf(stderr, "fault plan: no table at site %s was made\n", r.name.c_str());
+        else if ((r.call == "mmap" || r.call == "mremap" || r.call == "pread") && r.seen < want)
+            std::fprintf(stderr, "fault plan: %ld %s calls, not %ld\n", r.seen, r.call.c_str(), want);
+    }
 }
 
 inline std::vector<rule> &rules() {
@@ -130,6 +135,17 @@ inline long read(int fd, void *buf, size_t size) {
     return static_cast<long>(::read(fd, buf, size));
 }
 
+inline long pread(int fd, void *buf, size_t size, unsigned long long at) {
+    rule *r = pick("pread", nameof(fd));
+    if (r != nullptr && r->err != 0) {
+        errno = r->err;
+        return -1;
+    }
+    if (r != nullptr && r->zero) return 0;
+    if (r != nullptr && r->most >= 0 && size > static_cast<size_t>(r->most)) size = static_cast<size_t>(r->most);
+    return static_cast<long>(::pread(fd, buf, size, static_cast<off_t>(at)));
+}
+
 inline long write(int fd, const void *buf, size_t size) {
     rule *r = pick("write", nameof(fd));
     if (r != nullptr && r->err != 0) {
@@ -150,6 +166,12 @@ inline int close(int fd) {
         return -1;
     }
     return done;
+}
+
+// A mapping the system refuses, as under a judge's memory limit.
+inline bool failmap(const char *call) {
+    rule *r = pick(call, "");
+    return r != nullptr && r->err != 0;
 }
 
 inline bool failalloc(const char *site) {

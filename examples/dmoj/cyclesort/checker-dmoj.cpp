@@ -1,4 +1,775 @@
-// checker-dmoj: cyclecheck 1.1 (sources a5c9e6a34dbf) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// checker-dmoj: cyclecheck 1.1 (sources 98ffac7b490b) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// ---- src/alloc.cpp
+// Every table the programs make: the account of what each holds, how it is had and grown, and the room a memory cgroup leaves.
+// ---- src/alloc.h
+// Every table the programs make, from one place: plain allocations or the system's pages, huge ones where they pay and fit, grown in place, given back, and refused at once where the limit the process runs under leaves no room.
+
+#include <cstddef>
+#include <cstdint>
+
+// What could not be had: the site of the table, as the message that memory
+// ran out names it, and the bytes it asked. Empty where nothing was refused.
+struct lack {
+    const char *site = nullptr;
+    size_t bytes = 0;
+    explicit operator bool() const { return site != nullptr; }
+};
+
+// A table of bytes, zeroed where asked, into t; t null and the lack
+// returned where it cannot be had.
+lack maketable(const char *site, void *&t, size_t bytes, bool zeroed);
+
+// The table t of cap entries of unit bytes (t null for none yet) grown to
+// want entries, or where that cannot be had to at least need, its content
+// kept; t and cap then name it as it is. Where fill is given, the table
+// holds *fill entries and the rest is room to grow into: where memory runs
+// out for another table, that room may be given back, cap lowered to
+// match, so cap and fill must stay where they are while the table lives.
+// A size the table could not grow to is not asked again until memory has
+// been given back: under a tight limit a table that grows a little at a
+// time would otherwise ask each time for the double it cannot have.
+lack growtable(const char *site, void *&t, size_t &cap, size_t unit, size_t need, size_t want, const size_t *fill);
+
+// The table t keeps its first bytes alone, moved where it must be; what it
+// held past them is given back.
+void fittable(void *&t, size_t bytes);
+
+// Gives the table t back (nothing for null).
+void droptable(void *t);
+
+// A table of count entries, as maketable.
+template <typename T>
+lack make(const char *site, T *&t, size_t count, bool zeroed = false) {
+    void *q = nullptr;
+    lack l = count > SIZE_MAX / sizeof(T) ? lack{site, SIZE_MAX} : maketable(site, q, count * sizeof(T), zeroed);
+    t = static_cast<T *>(q);
+    return l;
+}
+
+// Sets a table's size to at least count entries, its content kept; the
+// lack, the table as it was, when memory runs out.
+template <typename T>
+lack resize(const char *site, T *&t, size_t &cap, size_t count) {
+    if (count <= cap) return {};
+    if (count > SIZE_MAX / sizeof(T)) return {site, SIZE_MAX};
+    void *q = t;
+    lack l = growtable(site, q, cap, sizeof(T), count, count, nullptr);
+    t = static_cast<T *>(q);
+    return l;
+}
+
+// Grows a table that holds *fill entries to hold at least need, doubling
+// where it can; the lack, the table as it was, when memory runs out. Grown
+// only as numbers are read, a table costs memory in proportion to the
+// file's own size, however large the counts the file claims.
+template <typename T>
+lack grow(const char *site, T *&t, size_t &cap, size_t need, const size_t *fill) {
+    if (need <= cap) return {};
+    if (need > SIZE_MAX / sizeof(T) / 2) return {site, SIZE_MAX};
+    size_t want = cap < 1024 ? 1024 : cap * 2;
+    if (want < need) want = need;
+    void *q = t;
+    lack l = growtable(site, q, cap, sizeof(T), need, want, fill);
+    t = static_cast<T *>(q);
+    return l;
+}
+
+// A table that has stopped growing keeps only its count entries, so that
+// what doubling took in advance is free for the tables made after it.
+template <typename T>
+void fit(T *&t, size_t &cap, size_t count) {
+    if (count >= cap || count == 0) return;
+    void *q = t;
+    fittable(q, count * sizeof(T));
+    t = static_cast<T *>(q);
+    cap = count;
+}
+
+template <typename T>
+void drop(T *&t, size_t &cap) {
+    droptable(t);
+    t = nullptr;
+    cap = 0;
+}
+
+template <typename T>
+void drop(T *&t) {
+    droptable(t);
+    t = nullptr;
+}
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+// ---- src/cgroup.h
+// The memory a process's cgroup leaves it: under a memory cgroup a table that does not fit is no refused call but a kill, so its room is read before any table is made.
+
+#include <cstddef>
+
+// The bytes this process may still take before its memory cgroup's limit,
+// or one of its ancestors', is reached: the least over them of the limit
+// less what is in use there and cannot be reclaimed (page cache of files
+// that are not mapped can). SIZE_MAX where no limit is set, or where the
+// cgroup files cannot be read, as in a sandbox that hides them.
+size_t cgroupbudget();
+// ---- src/sysio.h
+// The few system calls the programs make, spelled for POSIX and for Windows (MinGW-w64; MSVC should need nothing more).
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <cstdio>
+#include <direct.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+#ifdef CHECKER_FAULTS
+#include <faultplan.h>
+#endif
+
+namespace sysio {
+
+#ifndef _WIN32
+// The calls themselves; a test build puts the fault plan between the
+// programs and the system, and every other build calls the system.
+#ifdef CHECKER_FAULTS
+inline int sysopen(const char *path, int flags, int mode = 0) { return faultplan::open(path, flags, mode); }
+inline long sysread(int fd, void *buf, size_t size) { return faultplan::read(fd, buf, size); }
+inline long syswrite(int fd, const void *buf, size_t size) { return faultplan::write(fd, buf, size); }
+inline int sysclose(int fd) { return faultplan::close(fd); }
+inline long syspread(int fd, void *buf, size_t size, unsigned long long at) { return faultplan::pread(fd, buf, size, at); }
+#else
+inline int sysopen(const char *path, int flags, int mode = 0) { return open(path, flags, mode); }
+inline long sysread(int fd, void *buf, size_t size) { return static_cast<long>(read(fd, buf, size)); }
+inline long syswrite(int fd, const void *buf, size_t size) { return static_cast<long>(write(fd, buf, size)); }
+inline int sysclose(int fd) { return close(fd); }
+inline long syspread(int fd, void *buf, size_t size, unsigned long long at) {
+    return static_cast<long>(pread(fd, buf, size, static_cast<off_t>(at)));
+}
+#endif
+#endif
+
+// Opens a file for reading: in binary mode, so that Windows neither turns
+// CRLF into LF nor ends the file at a Ctrl-Z byte, and not inherited by
+// programs this one might start. -1 when it cannot be opened.
+inline int openread(const char *path) {
+#ifdef _WIN32
+    return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
+    int fd;
+    do fd = sysopen(path, O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+#endif
+}
+
+// Creates or empties a file for writing, in binary mode, or on Windows in
+// text mode where asked (line breaks written as CRLF); -1 when it cannot.
+inline int openwrite(const char *path, bool text = false) {
+#ifdef _WIN32
+    return _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC | (text ? _O_TEXT : _O_BINARY) | _O_NOINHERIT,
+                 _S_IREAD | _S_IWRITE);
+#else
+    (void)text;
+    int fd;
+    do fd = sysopen(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+#endif
+}
+
+// Makes a folder; true when it is there after, made now or before.
+inline bool makedir(const char *path) {
+#ifdef _WIN32
+    return _mkdir(path) == 0 || errno == EEXIST;
+#else
+    return mkdir(path, 0777) == 0 || errno == EEXIST;
+#endif
+}
+
+// Removes a file; false when it cannot.
+inline bool removefile(const char *path) {
+#ifdef _WIN32
+    return _unlink(path) == 0;
+#else
+    return unlink(path) == 0;
+#endif
+}
+
+// Reads up to size bytes: how many it read, 0 at the end of the file, -1
+// on an error.
+inline long readsome(int fd, void *buf, size_t size) {
+#ifdef _WIN32
+    return _read(fd, buf, static_cast<unsigned>(size));
+#else
+    long got;
+    do got = sysread(fd, buf, size);
+    while (got < 0 && errno == EINTR);
+    return got;
+#endif
+}
+
+// Reads up to size bytes from offset at, without moving the descriptor's
+// place: how many it read, 0 at the end of the file, -1 on an error.
+inline long readat(int fd, void *buf, size_t size, unsigned long long at) {
+#ifdef _WIN32
+    long long was = _lseeki64(fd, 0, SEEK_CUR);
+    if (was < 0 || _lseeki64(fd, static_cast<long long>(at), SEEK_SET) < 0) return -1;
+    long got = _read(fd, buf, static_cast<unsigned>(size));
+    _lseeki64(fd, was, SEEK_SET);
+    return got;
+#else
+    long got;
+    do got = syspread(fd, buf, size, at);
+    while (got < 0 && errno == EINTR);
+    return got;
+#endif
+}
+
+// Where a descriptor stands in its file, or -1 where it cannot tell.
+inline long long offset(int fd) {
+#ifdef _WIN32
+    return _lseeki64(fd, 0, SEEK_CUR);
+#else
+    return static_cast<long long>(lseek(fd, 0, SEEK_CUR));
+#endif
+}
+
+// True for a regular file, which can be read again from any offset (a
+// pipe, a terminal or a device cannot), with its size.
+inline bool regularfile(int fd, unsigned long long &size) {
+#ifdef _WIN32
+    struct _stat64 st;
+    bool regular = _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
+#else
+    struct stat st;
+    bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+#endif
+    size = regular ? static_cast<unsigned long long>(st.st_size) : 0;
+    return regular;
+}
+
+// Writes all of data; false when it cannot.
+inline bool writeall(int fd, const char *data, size_t size) {
+    while (size > 0) {
+#ifdef _WIN32
+        long done = _write(fd, data, static_cast<unsigned>(size));
+#else
+        long done = syswrite(fd, data, size);
+        if (done < 0 && errno == EINTR) continue;
+#endif
+        if (done <= 0) return false;
+        data += done;
+        size -= static_cast<size_t>(done);
+    }
+    return true;
+}
+
+// Closes a descriptor; false when what was written may not have reached
+// the file. An interrupted close has still closed it (Linux's does, and
+// retrying would close whatever the number names next), and on a local
+// file the data was in place before it: that counts as closed.
+inline bool closefd(int fd) {
+#ifdef _WIN32
+    return _close(fd) == 0;
+#else
+    return sysclose(fd) == 0 || errno == EINTR;
+#endif
+}
+
+// Anonymous memory straight from the system, in whole pages, zeroed: what
+// the allocator (alloc.h) builds its large tables on. Only Linux has both
+// the mapping and its growth in place; elsewhere (mappable() false) every
+// table is a plain allocation.
+#ifdef __linux__
+inline bool mappable() { return true; }
+
+inline constexpr size_t hugepage = size_t{2} << 20;
+inline constexpr size_t smallpage = size_t{4} << 10;
+
+// size bytes mapped, a multiple of smallpage; nullptr when refused.
+inline void *mappages(size_t size) {
+#ifdef CHECKER_FAULTS
+    if (faultplan::failmap("mmap")) return nullptr;
+#endif
+    void *t = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return t == MAP_FAILED ? nullptr : t;
+}
+
+// The mapping at t of had bytes made want bytes, moved where it must be,
+// its content kept; nullptr, the mapping as it was, when refused. Moving
+// the pages needs only the new part in address space, never a copy.
+inline void *remappages(void *t, size_t had, size_t want) {
+#ifdef CHECKER_FAULTS
+    if (faultplan::failmap("mremap")) return nullptr;
+#endif
+    void *q = mremap(t, had, want, MREMAP_MAYMOVE);
+    return q == MAP_FAILED ? nullptr : q;
+}
+
+inline void unmappages(void *t, size_t size) { munmap(t, size); }
+
+// A hint that huge pages would serve: without them the table is as good.
+inline void advisehuge(void *t, size_t size) {
+#ifdef MADV_HUGEPAGE
+    madvise(t, size, MADV_HUGEPAGE);
+#else
+    (void)t;
+    (void)size;
+#endif
+}
+#else
+inline bool mappable() { return false; }
+inline constexpr size_t hugepage = size_t{2} << 20;
+inline constexpr size_t smallpage = size_t{4} << 10;
+inline void *mappages(size_t) { return nullptr; }
+inline void *remappages(void *, size_t, size_t) { return nullptr; }
+inline void unmappages(void *, size_t) {}
+inline void advisehuge(void *, size_t) {}
+#endif
+
+// Takes a descriptor that is already open, such as standard input, as it
+// is: Windows opens it in text mode.
+inline void binaryinput(int fd) {
+#ifdef _WIN32
+    _setmode(fd, _O_BINARY);
+#else
+    (void)fd;
+#endif
+}
+
+}  // namespace sysio
+
+namespace {
+
+// From this size on a table is mapped from the system: a huge page's one
+// fault costs less than the 128 faults of 512 KiB in small pages. Below
+// it, and wherever a mapping cannot be had, it is a plain allocation,
+// which small puzzles start faster with.
+constexpr size_t bigtable = 512 << 10;
+
+// Under a memory cgroup, the room kept for what the process holds beyond
+// its tables: its code and stack, the C library's buffers and the
+// kernel's page tables for it (bench/README.md has the measurements).
+constexpr size_t slack = 1 << 20;
+
+// What the C library adds to a plain allocation, as the limit counts it.
+constexpr size_t heapextra = 16;
+
+enum kind : unsigned char { vacant, heap, pages, hugepages };
+
+struct holding {
+    char *at;
+    size_t len;      // held: allocated, or mapped
+    size_t used;     // bytes the table may use: asked for
+    size_t refused;  // the least size it could not grow to, until memory is given back
+    kind how;
+    size_t *cap;        // a growing table's count of entries, lowered where its room is given back
+    const size_t *fill;  // and the entries it holds
+    size_t unit;         // the size of those entries
+};
+
+// A program holds a score of tables at most at once.
+holding holdings[64];
+size_t held = 0;  // bytes the tables hold, as a memory limit counts them
+
+// What the tables may hold in all, read at the first table; SIZE_MAX where
+// no memory cgroup sets a limit (an address-space limit refuses a mapping
+// itself, and needs no account).
+size_t budget = 0;
+bool budgetread = false;
+
+bool fits(size_t more) {
+    if (!budgetread) {
+        const size_t room = cgroupbudget();
+        budget = room == SIZE_MAX ? SIZE_MAX : room > slack ? room - slack : 0;
+        budgetread = true;
+    }
+    return budget == SIZE_MAX || (more <= budget && held <= budget - more);
+}
+
+size_t charge(const holding &e) { return e.how == heap ? e.len + heapextra : e.len; }
+
+holding *find(const void *t) {
+    for (holding &e : holdings)
+        if (e.how != vacant && e.at == t) return &e;
+    return nullptr;
+}
+
+holding *freeplace() {
+    for (holding &e : holdings)
+        if (e.how == vacant) return &e;
+    return nullptr;
+}
+
+// Memory was given back: a size refused before may now be had.
+void forgetrefusals() {
+    for (holding &e : holdings) e.refused = SIZE_MAX;
+}
+
+// Every table is made through here under the name of its site, so that a
+// test build's fault plan can make any one of them fail; in every other
+// build the name costs nothing.
+bool planfails(const char *site) {
+#ifdef CHECKER_FAULTS
+    return faultplan::failalloc(site);
+#else
+    (void)site;
+    return false;
+#endif
+}
+
+// bytes rounded up to a multiple of unit (a power of two); 0 where that overflows.
+size_t roundup(size_t bytes, size_t unit) { return bytes > SIZE_MAX - unit ? 0 : (bytes + unit - 1) & ~(unit - 1); }
+
+// Whole huge pages at a multiple of their size, as a huge page must be: a
+// huge page more than needed is mapped, and what lies outside the aligned
+// part given back.
+char *maphuge(size_t size) {
+    if (size > SIZE_MAX - sysio::hugepage) return nullptr;
+    char *t = static_cast<char *>(sysio::mappages(size + sysio::hugepage));
+    if (t == nullptr) return nullptr;
+    const size_t head = (sysio::hugepage - reinterpret_cast<std::uintptr_t>(t) % sysio::hugepage) % sysio::hugepage;
+    if (head > 0) sysio::unmappages(t, head);
+    sysio::unmappages(t + head + size, sysio::hugepage - head);
+    return t + head;
+}
+
+// A mapping of at least bytes into e: on huge pages where the limit leaves
+// room for their rounding, else just the pages the table needs.
+bool mapnew(holding &e, size_t bytes) {
+    const size_t huge = roundup(bytes, sysio::hugepage), small = roundup(bytes, sysio::smallpage);
+    if (small == 0) return false;
+    char *t = nullptr;
+    holding made{nullptr, 0, bytes, SIZE_MAX, hugepages, nullptr, nullptr, 1};
+    if (huge != 0 && fits(huge) && (t = maphuge(huge)) != nullptr) made.len = huge;
+    if (t == nullptr && fits(small) && (t = static_cast<char *>(sysio::mappages(small))) != nullptr) {
+        made.len = small;
+        made.how = pages;
+    }
+    if (t == nullptr) return false;
+    sysio::advisehuge(t, made.len);
+    made.at = t;
+    e = made;
+    held += e.len;
+    return true;
+}
+
+bool heapnew(holding &e, size_t bytes, bool zeroed) {
+    const size_t size = bytes > 0 ? bytes : 1;
+    if (!fits(size + heapextra)) return false;
+    void *t = zeroed ? std::calloc(size, 1) : std::malloc(size);
+    if (t == nullptr) return false;
+    e = {static_cast<char *>(t), size, bytes, SIZE_MAX, heap, nullptr, nullptr, 1};
+    held += charge(e);
+    return true;
+}
+
+bool makenew(holding &e, size_t bytes, bool zeroed) {
+    return (sysio::mappable() && bytes >= bigtable && mapnew(e, bytes)) || heapnew(e, bytes, zeroed);
+}
+
+// The pages of a mapping past len of its own given back.
+void cut(holding &e, size_t len) {
+    if (len == 0 || len >= e.len) return;
+    sysio::unmappages(e.at + len, e.len - len);
+    held -= e.len - len;
+    e.len = len;
+}
+
+// Every mapping gives back the pages past what its table may use: what
+// the rounding to huge pages took, and what a growing table took ahead of
+// its needs, its count of entries lowered to match. Where memory runs out,
+// room that only speeds up growth so never stands in the way of a table
+// that is needed. False when none had any to give.
+bool giveback() {
+    bool gave = false;
+    for (holding &e : holdings) {
+        if (e.how != pages && e.how != hugepages) continue;
+        const size_t had = e.len;
+        cut(e, roundup(e.fill != nullptr ? *e.fill * e.unit : e.used, sysio::smallpage));
+        if (e.len == had) continue;
+        e.how = pages;
+        if (e.cap != nullptr && e.used > e.len) {
+            *e.cap = e.len / e.unit;
+            e.used = *e.cap * e.unit;
+        }
+        gave = true;
+    }
+    if (gave) forgetrefusals();
+    return gave;
+}
+
+// A plain table grown to bytes: onto a mapping from bigtable on, else
+// reallocated, where for a moment the old and the new are both held.
+bool regrowheap(holding &e, size_t bytes) {
+    if (sysio::mappable() && bytes >= bigtable) {
+        holding moved{};
+        if (mapnew(moved, bytes)) {
+            std::memcpy(moved.at, e.at, e.len);
+            std::free(e.at);
+            held -= charge(e);
+            moved.refused = e.refused;
+            e = moved;
+            return true;
+        }
+    }
+    if (!fits(bytes + heapextra)) return false;
+    void *q = std::realloc(e.at, bytes);
+    if (q == nullptr) return false;
+    held = held - e.len + bytes;
+    e.at = static_cast<char *>(q);
+    e.len = bytes;
+    return true;
+}
+
+// A mapping grown to bytes, in huge pages where it has them and they fit,
+// else in small ones; growing in place or moving the pages needs only the
+// new part, never a copy.
+bool regrowmapped(holding &e, size_t bytes) {
+    if (bytes <= e.len) return true;
+    for (size_t unit : {sysio::hugepage, sysio::smallpage}) {
+        if (unit == sysio::hugepage && e.how != hugepages) continue;
+        const size_t want = roundup(bytes, unit);
+        if (want == 0 || !fits(want - e.len)) continue;
+        void *q = sysio::remappages(e.at, e.len, want);
+        if (q == nullptr) continue;
+        held += want - e.len;
+        e.at = static_cast<char *>(q);
+        e.len = want;
+        if (unit == sysio::smallpage) e.how = pages;
+        return true;
+    }
+    return false;
+}
+
+bool regrow(holding &e, size_t bytes) { return e.how == heap ? regrowheap(e, bytes) : regrowmapped(e, bytes); }
+
+// A new table of want bytes, or else of need; false where neither can be had.
+bool makefresh(holding &e, size_t need, size_t want) {
+    return makenew(e, want, false) || makenew(e, need, false) || (giveback() && makenew(e, need, false));
+}
+
+// The table e grown to want bytes, or else to the most it can have down to
+// need, halving the step from what it holds: sizes it was refused are not
+// asked again. False where need cannot be had either.
+bool growsome(holding &e, size_t had, size_t need, size_t want) {
+    auto between = [&](size_t c) { return had + (c - had) / 2 > need ? had + (c - had) / 2 : need; };
+    size_t c = want;
+    while (c > need && c >= e.refused) c = between(c);
+    for (;; c = between(c)) {
+        if (c < e.refused) {
+            if (regrow(e, c)) return true;
+            e.refused = c;
+        }
+        if (c == need) return giveback() && regrow(e, need);
+    }
+}
+
+}  // namespace
+
+lack maketable(const char *site, void *&t, size_t bytes, bool zeroed) {
+    t = nullptr;
+    if (planfails(site)) return {site, bytes};
+    holding *e = freeplace();
+    if (e == nullptr) return {site, bytes};
+    if (!makenew(*e, bytes, zeroed) && !(giveback() && makenew(*e, bytes, zeroed))) return {site, bytes};
+    t = e->at;
+    return {};
+}
+
+lack growtable(const char *site, void *&t, size_t &cap, size_t unit, size_t need, size_t want, const size_t *fill) {
+    const lack refused = {site, need * unit};
+    if (planfails(site)) return refused;
+    holding *e = t == nullptr ? freeplace() : find(t);
+    if (e == nullptr) return refused;
+    if (t == nullptr ? !makefresh(*e, need * unit, want * unit) : !growsome(*e, cap * unit, need * unit, want * unit))
+        return refused;
+    // What it holds in whole entries, no more than it asked: the rest of a
+    // mapping's last page is no room of the caller's.
+    cap = (e->len < want * unit ? e->len : want * unit) / unit;
+    e->used = cap * unit;
+    e->cap = &cap;
+    e->fill = fill;
+    e->unit = unit;
+    t = e->at;
+    return {};
+}
+
+void fittable(void *&t, size_t bytes) {
+    holding *e = find(t);
+    if (e == nullptr || bytes >= e->used || bytes == 0) return;
+    if (e->how == heap) {
+        void *q = std::realloc(e->at, bytes);
+        if (q == nullptr) return;  // it keeps its room
+        held -= e->len - bytes;
+        e->at = static_cast<char *>(q);
+        e->len = bytes;
+        t = q;
+    } else {
+        cut(*e, roundup(bytes, e->how == hugepages ? sysio::hugepage : sysio::smallpage));
+    }
+    e->used = bytes;
+    forgetrefusals();
+}
+
+void droptable(void *t) {
+    holding *e = find(t);
+    if (e == nullptr) return;
+    if (e->how == heap) std::free(e->at);
+    else sysio::unmappages(e->at, e->len);
+    held -= charge(*e);
+    *e = holding{};
+    forgetrefusals();
+}
+// ---- src/cgroup.cpp
+// The memory a process's cgroup leaves it, read from the cgroup files of either hierarchy (v1's memory controller, v2's unified one).
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+
+#ifdef __linux__
+namespace {
+
+// The files one hierarchy keeps its counters in, and the memory.stat keys
+// of the page cache it can reclaim before it kills: file pages on its
+// lists, less those mapped, such as a program's own code.
+struct hierarchy {
+    const char *base;  // where it is mounted
+    const char *limit, *usage;
+    const char *inactive, *active, *mapped;
+};
+const hierarchy v1 = {"/sys/fs/cgroup/memory", "memory.limit_in_bytes", "memory.usage_in_bytes",
+                      "total_inactive_file", "total_active_file", "total_mapped_file"};
+const hierarchy v2 = {"/sys/fs/cgroup", "memory.max", "memory.current", "inactive_file", "active_file", "file_mapped"};
+const hierarchy v2hybrid = {"/sys/fs/cgroup/unified", "memory.max", "memory.current", "inactive_file", "active_file",
+                            "file_mapped"};
+
+// Limits from here on are no limits: v1 writes "none" as about 2^63.
+const unsigned long long unlimited = 1ULL << 60;
+
+// A small file's whole text into buf, ended by a NUL; false where it
+// cannot be read or does not fit.
+bool readsmall(const char *path, char *buf, size_t size) {
+    const int fd = sysio::openread(path);
+    if (fd < 0) return false;
+    size_t used = 0;
+    long got = 0;
+    while (used + 1 < size && (got = sysio::readsome(fd, buf + used, size - 1 - used)) > 0) used += static_cast<size_t>(got);
+    sysio::closefd(fd);
+    if (got < 0 || used + 1 >= size) return false;
+    buf[used] = '\0';
+    return true;
+}
+
+// The number a file of one number holds; false where there is none. "max",
+// v2's word for no limit, reads as unlimited.
+bool readvalue(const char *dir, const char *name, unsigned long long &v) {
+    char path[4096], text[64];
+    if (static_cast<size_t>(std::snprintf(path, sizeof path, "%s/%s", dir, name)) >= sizeof path) return false;
+    if (!readsmall(path, text, sizeof text)) return false;
+    if (std::strncmp(text, "max", 3) == 0) {
+        v = unlimited;
+        return true;
+    }
+    char *end;
+    v = std::strtoull(text, &end, 10);
+    return end != text;
+}
+
+// The value of key in memory.stat's text ("key value" lines); 0 where absent.
+unsigned long long statvalue(const char *stat, const char *key) {
+    const size_t len = std::strlen(key);
+    for (const char *s = stat; s != nullptr && *s != '\0';) {
+        if (std::strncmp(s, key, len) == 0 && s[len] == ' ') return std::strtoull(s + len + 1, nullptr, 10);
+        s = std::strchr(s, '\n');
+        if (s != nullptr) ++s;
+    }
+    return 0;
+}
+
+// The room the cgroup at dir leaves: its limit less what it holds that
+// cannot be reclaimed. SIZE_MAX where it sets no limit or cannot be read.
+size_t roomat(const hierarchy &h, const char *dir) {
+    unsigned long long limit, usage;
+    if (!readvalue(dir, h.limit, limit) || limit >= unlimited || !readvalue(dir, h.usage, usage)) return SIZE_MAX;
+    char path[4096], stat[8192];
+    unsigned long long reclaimable = 0;
+    if (static_cast<size_t>(std::snprintf(path, sizeof path, "%s/memory.stat", dir)) < sizeof path &&
+        readsmall(path, stat, sizeof stat)) {
+        const unsigned long long file = statvalue(stat, h.inactive) + statvalue(stat, h.active), mapped = statvalue(stat, h.mapped);
+        reclaimable = file > mapped ? file - mapped : 0;
+    }
+    const unsigned long long held = usage > reclaimable ? usage - reclaimable : 0;
+    const unsigned long long room = limit > held ? limit - held : 0;
+    return room < SIZE_MAX ? static_cast<size_t>(room) : SIZE_MAX;
+}
+
+// The least room of the cgroup at path and its ancestors up to the
+// hierarchy's root. A level that cannot be read is passed over: in a
+// container the path may be one the container's mount does not show.
+size_t roomfrom(const hierarchy &h, const char *path) {
+    char dir[4096];
+    const size_t baselen = std::strlen(h.base);
+    if (static_cast<size_t>(std::snprintf(dir, sizeof dir, "%s%s", h.base, path)) >= sizeof dir) return SIZE_MAX;
+    size_t least = SIZE_MAX;
+    for (size_t len = std::strlen(dir);;) {
+        while (len > baselen && dir[len - 1] == '/') dir[--len] = '\0';
+        const size_t room = roomat(h, dir);
+        if (room < least) least = room;
+        if (len <= baselen) break;
+        while (len > baselen && dir[len - 1] != '/') --len;
+        dir[len] = '\0';
+    }
+    return least;
+}
+
+}  // namespace
+
+size_t cgroupbudget() {
+    // Lines "id:controllers:path": v1's memory controller names itself,
+    // v2's unified hierarchy is id 0 with no controllers listed.
+    char text[4096];
+    if (!readsmall("/proc/self/cgroup", text, sizeof text)) return SIZE_MAX;
+    size_t least = SIZE_MAX;
+    for (char *line = text; line != nullptr && *line != '\0';) {
+        char *next = std::strchr(line, '\n');
+        if (next != nullptr) *next++ = '\0';
+        char *colon = std::strchr(line, ':'), *second = colon != nullptr ? std::strchr(colon + 1, ':') : nullptr;
+        if (second != nullptr) {
+            *second = '\0';
+            const char *controllers = colon + 1, *path = second + 1;
+            size_t room = SIZE_MAX;
+            bool memory = false;
+            for (const char *c = controllers; (c = std::strstr(c, "memory")) != nullptr; c += 6)
+                memory = memory || ((c == controllers || c[-1] == ',') && (c[6] == '\0' || c[6] == ','));
+            if (memory) {
+                room = roomfrom(v1, path);
+            } else if (*controllers == '\0' && std::strncmp(line, "0:", 2) == 0) {
+                room = roomfrom(v2, path);
+                const size_t hybrid = roomfrom(v2hybrid, path);
+                if (hybrid < room) room = hybrid;
+            }
+            if (room < least) least = room;
+        }
+        line = next;
+    }
+    return least;
+}
+#else
+size_t cgroupbudget() { return SIZE_MAX; }
+#endif
 // ---- src/numread.cpp
 // The buffered number reader: one pass over each file, parsing straight out of a large buffer.
 // ---- src/numread.h
@@ -7,6 +778,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
 #ifdef _MSC_VER
 #include <intrin.h>
 #endif
@@ -51,23 +823,26 @@ struct numin {
     bool midnums;        // nor more than eight
     bool valued;         // value has been worked out for the block:
     unsigned short value[64];  // value[i] for the short number whose last digit is at block + i
-    void *file;          // the FILE of the stdio build
     unsigned long long base;  // the offset of buf[0] from where the stream started
     unsigned long long origin;  // the file's offset where it started: a descriptor may have been read from
     bool counting;       // before is kept up to date as buffers are used up
     bool bom;            // the file starts with a UTF-8 byte order mark
     numtrail before;     // of the bytes before buf[0], where counting
+    lack nomem;          // the buffer that could not be had, where none could
 };
 
 // Opens a file for reading. False when it cannot be opened or read (a
-// directory among them); the stream is then closed already.
+// directory among them), or its buffer cannot be had (nomem says so); the
+// stream is then closed already.
 bool opennums(numin &f, const char *path);
 
 // Reads from a descriptor that is already open, such as standard input.
-void fdnums(numin &f, int fd);
+// False, nomem set, where the buffer cannot be had.
+bool fdnums(numin &f, int fd);
 
-// Reads from a copy of a block of memory.
-void memnums(numin &f, const char *data, size_t len);
+// Reads from a copy of a block of memory; false, nomem set, where the copy
+// cannot be had.
+bool memnums(numin &f, const char *data, size_t len);
 
 // Reads the next number as fscanf's "%d" does in the C locale, except that a
 // number outside the 32-bit range saturates instead of wrapping. Returns what
@@ -75,11 +850,7 @@ void memnums(numin &f, const char *data, size_t len);
 // when it ends first. On failure v is left unchanged and the stream stands at
 // the first character that is not white space (past a lone sign, which stays
 // consumed, as in the C library).
-#ifdef CHECKER_STDIO_READER
-int readnum(numin &f, int &v);
-#else
 inline int readnum(numin &f, int &v);
-#endif
 
 // Reads up to count numbers into out, stopping at the first that cannot be
 // read or lies outside lo..hi, for any range. Returns how many were read
@@ -156,7 +927,6 @@ inline int highbit(uint64_t x) {
 
 }  // namespace numfast
 
-#ifndef CHECKER_STDIO_READER
 // The reader's fast path, inline so that the judging loop keeps the stream in
 // registers; the rest lives in numread.cpp.
 
@@ -255,8 +1025,6 @@ inline int readnum(numin &f, int &v) {
     return 1;
 }
 
-#endif
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -267,334 +1035,6 @@ inline int readnum(numin &f, int &v) {
 #include <emmintrin.h>
 #endif
 
-// ---- src/sysio.h
-// The few system calls the programs make, spelled for POSIX and for Windows (MinGW-w64; MSVC should need nothing more).
-
-#include <cerrno>
-#include <cstddef>
-#include <cstdint>
-#include <fcntl.h>
-#include <sys/stat.h>
-#ifdef _WIN32
-#include <cstdio>
-#include <direct.h>
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-#ifdef CHECKER_FAULTS
-#include <faultplan.h>
-#endif
-
-namespace sysio {
-
-#ifndef _WIN32
-// The calls themselves; a test build puts the fault plan between the
-// programs and the system, and every other build calls the system.
-#ifdef CHECKER_FAULTS
-inline int sysopen(const char *path, int flags, int mode = 0) { return faultplan::open(path, flags, mode); }
-inline long sysread(int fd, void *buf, size_t size) { return faultplan::read(fd, buf, size); }
-inline long syswrite(int fd, const void *buf, size_t size) { return faultplan::write(fd, buf, size); }
-inline int sysclose(int fd) { return faultplan::close(fd); }
-#else
-inline int sysopen(const char *path, int flags, int mode = 0) { return open(path, flags, mode); }
-inline long sysread(int fd, void *buf, size_t size) { return static_cast<long>(read(fd, buf, size)); }
-inline long syswrite(int fd, const void *buf, size_t size) { return static_cast<long>(write(fd, buf, size)); }
-inline int sysclose(int fd) { return close(fd); }
-#endif
-#endif
-
-// Opens a file for reading: in binary mode, so that Windows neither turns
-// CRLF into LF nor ends the file at a Ctrl-Z byte, and not inherited by
-// programs this one might start. -1 when it cannot be opened.
-inline int openread(const char *path) {
-#ifdef _WIN32
-    return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-#else
-    int fd;
-    do fd = sysopen(path, O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-#endif
-}
-
-// Creates or empties a file for writing, in binary mode, or on Windows in
-// text mode where asked (line breaks written as CRLF); -1 when it cannot.
-inline int openwrite(const char *path, bool text = false) {
-#ifdef _WIN32
-    return _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC | (text ? _O_TEXT : _O_BINARY) | _O_NOINHERIT,
-                 _S_IREAD | _S_IWRITE);
-#else
-    (void)text;
-    int fd;
-    do fd = sysopen(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-#endif
-}
-
-// Makes a folder; true when it is there after, made now or before.
-inline bool makedir(const char *path) {
-#ifdef _WIN32
-    return _mkdir(path) == 0 || errno == EEXIST;
-#else
-    return mkdir(path, 0777) == 0 || errno == EEXIST;
-#endif
-}
-
-// Removes a file; false when it cannot.
-inline bool removefile(const char *path) {
-#ifdef _WIN32
-    return _unlink(path) == 0;
-#else
-    return unlink(path) == 0;
-#endif
-}
-
-// Reads up to size bytes: how many it read, 0 at the end of the file, -1
-// on an error.
-inline long readsome(int fd, void *buf, size_t size) {
-#ifdef _WIN32
-    return _read(fd, buf, static_cast<unsigned>(size));
-#else
-    long got;
-    do got = sysread(fd, buf, size);
-    while (got < 0 && errno == EINTR);
-    return got;
-#endif
-}
-
-// Reads up to size bytes from offset at, without moving the descriptor's
-// place: how many it read, 0 at the end of the file, -1 on an error.
-inline long readat(int fd, void *buf, size_t size, unsigned long long at) {
-#ifdef _WIN32
-    long long was = _lseeki64(fd, 0, SEEK_CUR);
-    if (was < 0 || _lseeki64(fd, static_cast<long long>(at), SEEK_SET) < 0) return -1;
-    long got = _read(fd, buf, static_cast<unsigned>(size));
-    _lseeki64(fd, was, SEEK_SET);
-    return got;
-#else
-    ssize_t got;
-    do got = pread(fd, buf, size, static_cast<off_t>(at));
-    while (got < 0 && errno == EINTR);
-    return static_cast<long>(got);
-#endif
-}
-
-// Where a descriptor stands in its file, or -1 where it cannot tell.
-inline long long offset(int fd) {
-#ifdef _WIN32
-    return _lseeki64(fd, 0, SEEK_CUR);
-#else
-    return static_cast<long long>(lseek(fd, 0, SEEK_CUR));
-#endif
-}
-
-// True for a regular file, which can be read again from any offset (a
-// pipe, a terminal or a device cannot), with its size.
-inline bool regularfile(int fd, unsigned long long &size) {
-#ifdef _WIN32
-    struct _stat64 st;
-    bool regular = _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
-#else
-    struct stat st;
-    bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-#endif
-    size = regular ? static_cast<unsigned long long>(st.st_size) : 0;
-    return regular;
-}
-
-// Writes all of data; false when it cannot.
-inline bool writeall(int fd, const char *data, size_t size) {
-    while (size > 0) {
-#ifdef _WIN32
-        long done = _write(fd, data, static_cast<unsigned>(size));
-#else
-        long done = syswrite(fd, data, size);
-        if (done < 0 && errno == EINTR) continue;
-#endif
-        if (done <= 0) return false;
-        data += done;
-        size -= static_cast<size_t>(done);
-    }
-    return true;
-}
-
-// Closes a descriptor; false when what was written may not have reached
-// the file. An interrupted close has still closed it (Linux's does, and
-// retrying would close whatever the number names next), and on a local
-// file the data was in place before it: that counts as closed.
-inline bool closefd(int fd) {
-#ifdef _WIN32
-    return _close(fd) == 0;
-#else
-    return sysclose(fd) == 0 || errno == EINTR;
-#endif
-}
-
-// Memory for large tables straight from the system, on huge pages where
-// it has them: a table then costs a page fault and a TLB entry every 2 MiB
-// instead of every 4 KiB, and grows without a copy. A mapping is a whole
-// number of huge pages at a multiple of their size, as a huge page must
-// be; where the address space is too tight for that (a judge's limit), it
-// is just the pages the table needs. Each mapping's length and the bytes
-// its table asked are kept, so that it is grown and given back whole, and
-// can give back what it was rounded up by. Only Linux has both; elsewhere
-// (mappable() false) tables take plain allocations.
-#ifdef __linux__
-inline bool mappable() { return true; }
-
-inline constexpr size_t hugepage = size_t{2} << 20;
-inline constexpr size_t smallpage = size_t{4} << 10;
-
-// bytes rounded up to a multiple of unit (a power of two); 0 where that overflows.
-inline size_t roundup(size_t bytes, size_t unit) { return bytes > SIZE_MAX - unit ? 0 : (bytes + unit - 1) & ~(unit - 1); }
-
-// The mappings made and not given back. A program has few large tables at
-// once; where all places are taken, a table is a plain allocation instead.
-struct mapping {
-    char *at;
-    size_t len;      // mapped
-    size_t used;     // asked for by the table
-    size_t refused;  // the least size it could not grow to, until memory is given back
-};
-inline mapping mappings[32];
-
-inline mapping *findmapping(const void *t) {
-    for (mapping &k : mappings)
-        if (k.at == t && t != nullptr) return &k;
-    return nullptr;
-}
-
-inline bool ismapped(const void *t) { return findmapping(t) != nullptr; }
-
-inline char *mapanon(size_t size) {
-    void *t = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return t == MAP_FAILED ? nullptr : static_cast<char *>(t);
-}
-
-// Whole huge pages at a multiple of their size: a huge page more than
-// needed is mapped, and what lies outside the aligned part given back.
-inline char *maphuge(size_t size) {
-    if (size > SIZE_MAX - hugepage) return nullptr;
-    char *t = mapanon(size + hugepage);
-    if (t == nullptr) return nullptr;
-    const size_t head = (hugepage - reinterpret_cast<std::uintptr_t>(t) % hugepage) % hugepage;
-    if (head > 0) munmap(t, head);
-    munmap(t + head + size, hugepage - head);
-    return t + head;
-}
-
-// Zeroed memory of at least bytes, or nullptr.
-inline void *mapmemory(size_t bytes) {
-    mapping *place = nullptr;
-    for (mapping &k : mappings)
-        if (k.at == nullptr) place = &k;
-    const size_t huge = roundup(bytes, hugepage), small = roundup(bytes, smallpage);
-    if (place == nullptr || huge == 0) return nullptr;
-    char *t = maphuge(huge);
-    size_t len = huge;
-    if (t == nullptr) {
-        t = mapanon(small);
-        len = small;
-    }
-    if (t == nullptr) return nullptr;
-#ifdef MADV_HUGEPAGE
-    madvise(t, len, MADV_HUGEPAGE);  // a hint: without huge pages the table is as good
-#endif
-    *place = {t, len, bytes, SIZE_MAX};
-    return t;
-}
-
-// The mapping at t grown to at least bytes, moved if it must be, its
-// content kept; nullptr, the mapping as it was, when it cannot. Growing in
-// place or moving the pages needs only the new part in address space,
-// never a second copy. A size it could not grow to is refused at once
-// after, with no call to the system, until giveback() is called: under a
-// tight limit a table that grows a little at a time would otherwise ask
-// the system each time for the double it cannot have.
-inline void *remapmemory(void *t, size_t bytes) {
-    mapping *k = findmapping(t);
-    if (k == nullptr) return nullptr;
-    if (bytes <= k->len) {
-        k->used = bytes;
-        return t;
-    }
-    if (bytes >= k->refused) return nullptr;
-    const size_t units[] = {hugepage, smallpage};
-    for (size_t unit : units) {
-        const size_t want = roundup(bytes, unit);
-        if (want == 0) return nullptr;
-        void *q = mremap(k->at, k->len, want, MREMAP_MAYMOVE);
-        if (q != MAP_FAILED) {
-            *k = {static_cast<char *>(q), want, bytes, SIZE_MAX};
-            return q;
-        }
-    }
-    k->refused = bytes;
-    return nullptr;
-}
-
-// The whole pages at the end of a mapping, past a len of its own, given back.
-inline void cut(mapping &k, size_t len) {
-    if (len == 0 || len >= k.len) return;
-    munmap(k.at + len, k.len - len);
-    k.len = len;
-}
-
-// The mapping at t keeps only bytes, in whole huge pages.
-inline void shrinkmemory(void *t, size_t bytes) {
-    mapping *k = findmapping(t);
-    if (k == nullptr) return;
-    k->used = bytes;
-    cut(*k, roundup(bytes, hugepage));
-}
-
-// Every mapping gives back the pages past what its table asked, which the
-// rounding to huge pages took, and forgets the sizes it was refused, since
-// memory may have been freed since: then a table that could not be had may
-// be. False when none had any pages to give.
-inline bool giveback() {
-    bool gave = false;
-    for (mapping &k : mappings) {
-        const size_t had = k.len;
-        if (k.at != nullptr) cut(k, roundup(k.used, smallpage));
-        k.refused = SIZE_MAX;
-        gave = gave || k.len < had;
-    }
-    return gave;
-}
-
-inline void unmapmemory(void *t) {
-    mapping *k = findmapping(t);
-    if (k == nullptr) return;
-    munmap(k->at, k->len);
-    *k = {nullptr, 0, 0, SIZE_MAX};
-}
-#else
-inline bool mappable() { return false; }
-inline bool ismapped(const void *) { return false; }
-inline void *mapmemory(size_t) { return nullptr; }
-inline void *remapmemory(void *, size_t) { return nullptr; }
-inline void shrinkmemory(void *, size_t) {}
-inline bool giveback() { return false; }
-inline void unmapmemory(void *) {}
-#endif
-
-// Takes a descriptor that is already open, such as standard input, as it
-// is: Windows opens it in text mode.
-inline void binaryinput(int fd) {
-#ifdef _WIN32
-    _setmode(fd, _O_BINARY);
-#else
-    (void)fd;
-#endif
-}
-
-}  // namespace sysio
 
 namespace {
 
@@ -633,13 +1073,13 @@ void pass(numtrail &t, const unsigned char *s, size_t len, unsigned long long at
     t.tailat = at + len - t.taillen;
 }
 
-void setup(numin &f, int fd, bool own, size_t cap) {
+// False, nomem set and the stream empty, where the buffer cannot be had.
+bool setup(numin &f, int fd, bool own, size_t cap) {
     f.fd = fd;
     f.own = own;
     f.eof = fd < 0;
     f.failed = false;
     f.cap = cap;
-    f.file = nullptr;
     f.base = 0;
     f.origin = 0;
     f.counting = false;
@@ -650,10 +1090,17 @@ void setup(numin &f, int fd, bool own, size_t cap) {
     // Room past the sentinel for one 8-byte load at any position up to it.
     // Not calloc: no byte is looked at before a read has written it, and
     // zeroing the buffer would cost every small run.
-    f.buf = static_cast<unsigned char *>(std::malloc(cap + tail));
-    if (f.buf == nullptr) std::abort();  // a fixed small block; there is no way on without it
+    f.nomem = make("buffer", f.buf, cap + tail);
+    if (f.nomem) {
+        // Read, it is a file that failed at once.
+        static unsigned char nothing[tail];
+        f.buf = f.cur = f.end = nothing;
+        f.eof = f.failed = true;
+        return false;
+    }
     f.cur = f.end = f.buf;
     marksentinel(f);
+    return true;
 }
 
 // Replaces the buffer's content with the next block of the file: returns the
@@ -689,9 +1136,14 @@ inline int peek(numin &f) {
 }  // namespace
 
 bool opennums(numin &f, const char *path) {
+    f.nomem = {};
     int fd = sysio::openread(path);
     if (fd < 0) return false;
-    setup(f, fd, true, readbuffer);
+    if (!setup(f, fd, true, readbuffer)) {
+        sysio::closefd(fd);
+        f.fd = -1;
+        return false;
+    }
     // A file that opens but cannot be read is as good as missing: a directory
     // (EISDIR) or a failing disk (EIO). The first block is read now so that
     // this shows before anything is judged.
@@ -702,22 +1154,24 @@ bool opennums(numin &f, const char *path) {
     return true;
 }
 
-void fdnums(numin &f, int fd) {
+bool fdnums(numin &f, int fd) {
     sysio::binaryinput(fd);
-    setup(f, fd, false, readbuffer);
+    if (!setup(f, fd, false, readbuffer)) return false;
     // Lines and columns count from where the descriptor stands, which
     // another process may have moved: read again, the file starts there.
     unsigned long long size;
     const long long at = sysio::regularfile(fd, size) ? sysio::offset(fd) : 0;
     if (at > 0) f.origin = static_cast<unsigned long long>(at);
+    return true;
 }
 
-void memnums(numin &f, const char *data, size_t len) {
-    setup(f, -1, false, len);
+bool memnums(numin &f, const char *data, size_t len) {
+    if (!setup(f, -1, false, len)) return false;
     if (len > 0) std::memcpy(f.buf, data, len);
     f.end = f.buf + len;
     f.bom = startsmark(f.buf, len);
     marksentinel(f);
+    return true;
 }
 
 // The general case: a number that may run across the end of the buffer or
@@ -954,8 +1408,8 @@ namespace {
 bool passagain(const numin &f, numtrail &t) {
     unsigned long long size;
     if (f.fd < 0 || !sysio::regularfile(f.fd, size)) return false;
-    unsigned char *chunk = static_cast<unsigned char *>(std::malloc(readbuffer));
-    bool ok = chunk != nullptr;
+    unsigned char *chunk;
+    bool ok = !make("reread", chunk, readbuffer);
     for (unsigned long long at = 0; ok && at < f.base;) {
         size_t want = f.base - at < readbuffer ? static_cast<size_t>(f.base - at) : readbuffer;
         long got = sysio::readat(f.fd, chunk, want, f.origin + at);
@@ -963,7 +1417,7 @@ bool passagain(const numin &f, numtrail &t) {
         if (ok) pass(t, chunk, static_cast<size_t>(got), at);
         at += static_cast<unsigned long long>(got > 0 ? got : 0);
     }
-    std::free(chunk);
+    drop(chunk);
     return ok;
 }
 
@@ -1015,8 +1469,8 @@ void locate(numin &f, bool number, numspot &s) {
 
 void closenums(numin &f) {
     if (f.own && f.fd >= 0) sysio::closefd(f.fd);
-    std::free(f.buf);
-    f.buf = f.cur = f.end = nullptr;
+    drop(f.buf);
+    f.cur = f.end = nullptr;
     f.fd = -1;
 }
 // ---- src/verdict.cpp
@@ -1152,9 +1606,13 @@ inline constexpr size_t reportmax = verdictmax + 8;
 outcome settle(outcomekind kind, int a = 0, int b = 0);
 outcome taskbroken(taskfault fault, int a = 0, int b = 0, int c = 0);
 
-// Memory ran out for the table made at site, of size bytes: no fault of the
-// data's, which may be valid, but of the limit the checker runs under.
-outcome outofmemory(const char *site, unsigned long long size);
+// Memory ran out for a table: no fault of the data's, which may be valid,
+// but of the limit the checker runs under.
+outcome outofmemory(const lack &l);
+
+// A file that could not be opened as a stream: missing, or where its
+// buffer could not be had, memory that ran out.
+outcome unopened(const numin &f, outcomekind missing);
 
 // That table as the message names it, "the cycle rows".
 const char *tablename(const char *site);
@@ -1167,6 +1625,7 @@ const char *tablename(const char *site);
 // The replay of steps on the puzzle: the plan, which way each cycle turns and why, made before the first step, and the calls the judging makes.
 
 #include <cstddef>
+
 
 // The plan's thresholds, each named once: what a way costs decides where
 // it is taken (bench/README.md has the measurements behind them).
@@ -1202,11 +1661,12 @@ struct plan {
 
 // Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
 // replaypad entries from steps[count] on must exist: they are overwritten.
-// The plan is made at the first call. False, with the steps not all
-// applied, where a table the plan needs cannot be had (lastfault says
-// which): the way left would cost many times as much.
+// The plan is made at the first call, every table it takes with it, the
+// tables it needs first and padded rows, which only speed it up, last.
+// The lack, no step applied, where a table the plan needs cannot be had:
+// the way left would cost many times as much.
 inline constexpr int replaypad = 25;
-bool replay(int *steps, int count);
+lack replay(int *steps, int count);
 
 // The replay may hold the contents of some slots outside p; this puts them
 // back. Called through arrangement() (puzzle.h) alone.
@@ -1272,6 +1732,7 @@ const struct {
     {"start", "the jury answer's copy of the slots"}, {"uses", "the rings"}, {"ringat", "the rings"},
     {"rings", "the rings"}, {"shared", "the rings"}, {"chosen", "the rings"}, {"held", "the rings"}, {"distinct", "the runs of one cycle"},
     {"seen", "the runs of one cycle"}, {"marks", "the slots' marks"}, {"kept", "the slots kept"},
+    {"buffer", "the read buffer"}, {"padded", "the padded rows"},
 };
 
 }  // namespace
@@ -1497,12 +1958,14 @@ outcome settle(outcomekind kind, int a, int b) {
     return o;
 }
 
-outcome outofmemory(const char *site, unsigned long long size) {
+outcome outofmemory(const lack &l) {
     outcome o = settle(o_nomem);
-    o.table = site;
-    o.size = size;
+    o.table = l.site;
+    o.size = l.bytes;
     return o;
 }
+
+outcome unopened(const numin &f, outcomekind missing) { return f.nomem ? outofmemory(f.nomem) : settle(missing); }
 
 const char *tablename(const char *site) {
     for (const auto &t : tables)
@@ -1536,136 +1999,11 @@ void droptask();
 #include <cstdint>
 #include <cstring>
 
-// ---- src/grow.h
-// Tables that grow as a file is read, never from a count the file merely claims; large ones on huge pages where the system has them.
-
-#include <cstddef>
-#include <cstdlib>
-#include <cstring>
-
-
-// The table that could not be had last, under the name of its site, and
-// the bytes asked for it, for the message that says memory ran out.
-struct tablefault {
-    const char *site = nullptr;
-    size_t bytes = 0;
-};
-inline tablefault lastfault;
-
-// Every table is made through here under the name of its site, so that a
-// test build's fault plan can make any one of them fail; in every other
-// build the name costs nothing.
-inline bool planfails(const char *site) {
-#ifdef CHECKER_FAULTS
-    return faultplan::failalloc(site);
-#else
-    (void)site;
-    return false;
-#endif
-}
-
-// Records a table that could not be had: false, for its caller to return.
-inline bool nomemory(const char *site, size_t bytes) {
-    lastfault = {site, bytes};
-    return false;
-}
-
-// A table of count entries of size bytes, zeroed where asked; nullptr when
-// memory runs out. Where the address space is tight, the pages the large
-// tables were rounded up by are given back before it runs out.
-inline void *newtable(const char *site, size_t count, size_t size, bool zeroed) {
-    if (planfails(site)) {
-        nomemory(site, count * size);
-        return nullptr;
-    }
-    auto make = [&] { return zeroed ? std::calloc(count, size) : std::malloc(count * size); };
-    void *t = make();
-    if (t == nullptr && sysio::giveback()) t = make();
-    if (t == nullptr) nomemory(site, count * size);
-    return t;
-}
-
-// From this size on a table that grows or is resized is mapped from the
-// system (sysio::mapmemory): a huge page's one fault costs less than the
-// 128 faults of 512 KiB in small pages. Below it, and wherever a mapping
-// cannot be had, it is a plain allocation, which small puzzles start faster with.
-inline constexpr size_t bigtable = 512 << 10;
-
-// Moves a table of had bytes to one of want bytes, want > had, its content
-// kept; nullptr, the table as it was, when memory runs out.
-inline void *retable(void *t, size_t had, size_t want) {
-    if (sysio::ismapped(t)) return sysio::remapmemory(t, want);
-    if (sysio::mappable() && want >= bigtable) {
-        void *q = sysio::mapmemory(want);
-        if (q != nullptr) {
-            if (had > 0) std::memcpy(q, t, had);
-            std::free(t);
-            return q;
-        }
-    }
-    return std::realloc(t, want);
-}
-
-template <typename T>
-bool retable(T *&t, size_t &cap, size_t count) {
-    if (count > SIZE_MAX / sizeof(T)) return false;
-    void *q = retable(t, cap * sizeof(T), count * sizeof(T));
-    if (q == nullptr) return false;
-    t = static_cast<T *>(q);
-    cap = count;
-    return true;
-}
-
-// Sets a table's size to at least count entries, its content kept; false,
-// the table as it was, when memory runs out.
-template <typename T>
-bool resize(const char *site, T *&t, size_t &cap, size_t count) {
-    if (count <= cap) return true;
-    if (planfails(site)) return nomemory(site, count * sizeof(T));
-    return retable(t, cap, count) || (sysio::giveback(), retable(t, cap, count)) || nomemory(site, count * sizeof(T));
-}
-
-// Grows a table to hold at least need entries, doubling; false, the table
-// as it was, when memory runs out. Grown only as numbers are read, a table
-// costs memory in proportion to the file's own size, however large the
-// counts the file claims. Where doubling cannot be had, as under a judge's
-// address-space limit, the table takes what it needs and no more.
-template <typename T>
-bool grow(const char *site, T *&t, size_t &cap, size_t need) {
-    if (need <= cap) return true;
-    if (planfails(site)) return nomemory(site, need * sizeof(T));
-    size_t want = cap < 1024 ? 1024 : cap * 2;
-    if (want < need) want = need;
-    return retable(t, cap, want) || retable(t, cap, need) || (sysio::giveback(), retable(t, cap, need)) ||
-           nomemory(site, need * sizeof(T));
-}
-
-// A table that has stopped growing keeps only its count entries, so that
-// what doubling took in advance is free for the tables made after it.
-template <typename T>
-void fit(T *&t, size_t &cap, size_t count) {
-    if (count >= cap || count == 0) return;
-    if (sysio::ismapped(t)) {
-        sysio::shrinkmemory(t, count * sizeof(T));
-    } else {
-        void *q = std::realloc(t, count * sizeof(T));
-        if (q == nullptr) return;  // it keeps its room
-        t = static_cast<T *>(q);
-    }
-    cap = count;
-}
-
-template <typename T>
-void drop(T *&t, size_t &cap) {
-    if (sysio::ismapped(t)) sysio::unmapmemory(t);
-    else std::free(t);
-    t = nullptr;
-    cap = 0;
-}
 // ---- src/tables.h
 // The puzzle's tables as the loader fills them and the replay turns them: the slots, the cycle rows, and the order of copies that is one step.
 
 #include <cstddef>
+
 
 extern int n;  // number of slots
 extern int m;  // number of cycles
@@ -1709,8 +2047,8 @@ inline void rotaterow(const int *c) {
 }
 
 // Makes room in p for count spare entries past n, set to 0, which no step
-// of the puzzle's own touches. False, p as it was, when memory runs out.
-bool makespares(int count);
+// of the puzzle's own touches. The lack, p as it was, when memory runs out.
+lack makespares(int count);
 
 int n = 0;
 int m = 0;
@@ -1724,20 +2062,26 @@ size_t pcap = 0;    // entries allocated for p
 size_t cyccap = 0;  // entries allocated for cyc
 size_t cycused = 0;
 size_t rvcap = 0;
+size_t rvheld = 0;  // entries of rv written
 
-bool pushslot(int x) {
-    if (!grow("rows", cyc, cyccap, cycused + 1)) return false;
-    cyc[cycused++] = x;
-    return true;
+lack pushslot(int x) {
+    lack l = grow("rows", cyc, cyccap, cycused + 1, &cycused);
+    if (!l) cyc[cycused++] = x;
+    return l;
 }
 
 // Among the first count list numbers, held in cyc, finds the earliest
-// position that repeats a number before it, as the fault to report.
+// position that repeats a number before it, as the fault to report: it
+// comes before the fault that ended the list. Where the table for finding
+// it cannot be had, memory ran out: no other fault may be named first.
 void firsttwice(size_t count, outcome &o) {
     // Sorted by number, then by position, a repeat is a neighbour with the
     // same number. The sort keeps memory in proportion to what was read.
-    unsigned long long *keys = static_cast<unsigned long long *>(newtable("repeats", count + 1, sizeof(unsigned long long), false));
-    if (keys == nullptr) return;
+    unsigned long long *keys;
+    if (lack l = make("repeats", keys, count + 1)) {
+        o = outofmemory(l);
+        return;
+    }
     for (size_t i = 0; i < count; ++i)
         keys[i] = static_cast<unsigned long long>(cyc[i]) << 32 | static_cast<unsigned long long>(i + 1);
     std::sort(keys, keys + count);
@@ -1747,7 +2091,7 @@ void firsttwice(size_t count, outcome &o) {
     for (size_t i = 1; i < count; ++i)
         if (number(i) == number(i - 1) && (at == 0 || position(i) < position(at))) at = i;
     if (at != 0) o = taskbroken(f_listtwice, position(at - 1), position(at), number(at));
-    std::free(keys);
+    drop(keys);
 }
 
 // How reading a run of slot numbers ended.
@@ -1757,11 +2101,11 @@ enum slotsread { s_read, s_missing, s_outside, s_nomem };
 // the file merely claims costs no more memory than the file holds. Where
 // they end early, at is the place among them (from 1) of the number that
 // stopped them and x its value.
-slotsread readslots(numin &f, int count, int &at, int &x) {
+slotsread readslots(numin &f, int count, int &at, int &x, lack &nomem) {
     const int piece = 4096;
     for (int done = 0; done < count;) {
         const int want = std::min(count - done, piece);
-        if (!grow("rows", cyc, cyccap, cycused + want)) return s_nomem;
+        if ((nomem = grow("rows", cyc, cyccap, cycused + want, &cycused))) return s_nomem;
         int *out = cyc + cycused;
         bool unread = false;
         const int got = readrange(f, out, want, 1, n, &unread);
@@ -1780,10 +2124,12 @@ slotsread readslots(numin &f, int count, int &at, int &x) {
 // is the i-th number. A bit a slot marks the slots already written, so that
 // p needs no zeroing and each of its pages is touched once.
 bool invert(outcome &o) {
-    uint64_t *written = static_cast<uint64_t *>(newtable("written", (static_cast<size_t>(n) >> 6) + 1, sizeof(uint64_t), true));
-    if (written == nullptr || !resize("slots", p, pcap, static_cast<size_t>(n) + 1)) {
-        std::free(written);
-        o = outofmemory(lastfault.site, lastfault.bytes);
+    uint64_t *written;
+    lack l = make("written", written, (static_cast<size_t>(n) >> 6) + 1, true);
+    if (!l) l = resize("slots", p, pcap, static_cast<size_t>(n) + 1);
+    if (l) {
+        drop(written);
+        o = outofmemory(l);
         return false;
     }
     p[0] = 0;
@@ -1798,7 +2144,7 @@ bool invert(outcome &o) {
         written[x >> 6] |= bit;
         p[x] = i;
     }
-    std::free(written);
+    drop(written);
     return ok;
 }
 
@@ -1807,7 +2153,8 @@ bool readlist(numin &f, outcome &o) {
     // all n numbers; only then is the arrangement made. A header that claims
     // more slots than the file holds so costs no more than the file's size.
     int at = 0, x = 0;
-    switch (readslots(f, n, at, x)) {
+    lack nomem;
+    switch (readslots(f, n, at, x, nomem)) {
     case s_read:
         break;
     case s_missing:
@@ -1817,8 +2164,8 @@ bool readlist(numin &f, outcome &o) {
         o = taskbroken(f_listrange, at, x, n);
         break;
     case s_nomem:
-        o = outofmemory(lastfault.site, lastfault.bytes);
-        break;
+        o = outofmemory(nomem);
+        return false;  // nothing more can be told of the list
     }
     if (at != 0 || static_cast<int>(cycused) < n) {
         firsttwice(cycused, o);  // a repeat comes before the fault that ended the list
@@ -1839,13 +2186,16 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_lenlow, j, len);
         return false;
     }
-    if (!grow("places", rv, rvcap, static_cast<size_t>(j) + 1) || !pushslot(len)) {
-        o = outofmemory(lastfault.site, lastfault.bytes);
+    lack nomem = grow("places", rv, rvcap, static_cast<size_t>(j) + 1, &rvheld);
+    if (!nomem) nomem = pushslot(len);
+    if (nomem) {
+        o = outofmemory(nomem);
         return false;
     }
     rv[j] = cycused - 1;
+    rvheld = static_cast<size_t>(j) + 1;
     int at = 0, x = 0;
-    switch (readslots(f, len, at, x)) {
+    switch (readslots(f, len, at, x, nomem)) {
     case s_read:
         break;
     case s_missing:
@@ -1855,11 +2205,11 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_slotrange, j, x, n);
         return false;
     case s_nomem:
-        o = outofmemory(lastfault.site, lastfault.bytes);
+        o = outofmemory(nomem);
         return false;
     }
-    if (!pushslot(cyc[rv[j] + 1])) {
-        o = outofmemory(lastfault.site, lastfault.bytes);
+    if ((nomem = pushslot(cyc[rv[j] + 1]))) {
+        o = outofmemory(nomem);
         return false;
     }
     return true;
@@ -1895,7 +2245,7 @@ void droptask() {
     drop(p, pcap);
     drop(cyc, cyccap);
     drop(rv, rvcap);
-    cycused = 0;
+    cycused = rvheld = 0;
     n = m = 0;
 }
 
@@ -1912,17 +2262,18 @@ bool loadtask(numin &f, outcome &o) {
     return ok;
 }
 
-bool makespares(int count) {
+lack makespares(int count) {
     const size_t had = static_cast<size_t>(n) + 1;
-    if (!resize("spares", p, pcap, had + static_cast<size_t>(count))) return false;
-    std::fill(p + had, p + had + count, 0);
-    return true;
+    lack l = resize("spares", p, pcap, had + static_cast<size_t>(count));
+    if (!l) std::fill(p + had, p + had + count, 0);
+    return l;
 }
 
 // ---- src/replay/runs.cpp
 // Runs of steps on one cycle: which cycles name each slot once, and a row turned by a run at once.
 // ---- src/replay/runs.h
 // Runs of steps on one cycle, taken whole by every way: finding a run, whether its cycle names each slot once, and a row turned by a run at once.
+
 
 // The number of steps from steps[i] on that name the same cycle, when
 // steps[i + 1] is already known to be one of them. Step 0, past the last,
@@ -1936,15 +2287,17 @@ inline int runat(const int *steps, int i) {
 // Steps taken whole in runs so far, for the plan's account.
 extern long long runsteps;
 
+// Makes the tables that say which cycles name each slot once, before the
+// first step: a run may come at any step, and a table it could not have
+// then would end the judging. The lack where they cannot be had.
+lack makeruns();
+
 // Whether cycle j names each of its slots once, so that a run on it is a
-// rotation; found the first time a run asks, and kept. False, with
-// starved set (way.h), where the tables for finding it cannot be had.
+// rotation; found the first time a run asks, and kept.
 bool isdistinct(int j);
 
-// Whether cycle j names each of its slots once, found with the top bit of
-// marks as the mark of a slot it named already, cleared again after: the
-// other bits, such as the planner's counts, stay as they were.
-bool norepeat(int j, unsigned char *marks);
+// Whether cycle j names each of its slots once, found afresh.
+bool norepeat(int j);
 
 // r steps at once along a row of distinct slots, 0 < r < L: the content of
 // c(k) moves to c(k+r).
@@ -1952,59 +2305,22 @@ void turnrow(const int *c, int r);
 
 void dropruns();
 
-#include <cstdlib>
-
-// ---- src/replay/way.h
-// What the ways of replaying share: the form of a way, how far ahead into the steps each looks, and fetching ahead.
-
 #include <cstdint>
-#if defined(_MSC_VER) && defined(_M_X64)
-#include <xmmintrin.h>
-#endif
 
-
-// A way of replaying: the steps, padded as replay() pads them.
-using replayway = void (*)(const int *steps, int count);
-
-// How far ahead of the step at hand the ways look into the steps; each
-// reads into the padding past the last step, which must be there.
-inline constexpr int rowsahead = 24;    // the rows as read fetch a row's place in rv so far ahead,
-inline constexpr int rowahead = 16;     // and the row itself so far
-inline constexpr int paddedahead = 8;   // the padded rows fetch a row so far ahead
-static_assert(rowsahead < replaypad && rowahead < replaypad && paddedahead < replaypad,
-              "a look-ahead reads past the padding");
-static_assert(rowahead < rowsahead, "a row is fetched after its place in rv");
-
-// Set where a table the plan needs could not be had; the replay then stops.
-extern bool starved;
-
-// Asks for the cache line at a to be fetched while other work goes on.
-// Never a fault, wherever a points.
-inline void fetchahead(const void *a) {
-#if defined(_MSC_VER) && defined(_M_X64)
-    _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
-#elif !defined(_MSC_VER)
-    __builtin_prefetch(a);
-#else
-    (void)a;
-#endif
-}
-
-// The same for the line after a's, which may lie past a's table: its
-// address is worked out as a number, not as a place in the table.
-inline void fetchnext(const void *a) {
-    fetchahead(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(a) + 64));
-}
 
 long long runsteps = 0;
 
 namespace {
 
-// distinct[j] says whether cycle j names each slot once, once a run has
-// asked; seen is a byte a slot, all 0 between uses, for norepeat's marks.
-enum : unsigned char { unknown, once, repeats };
-unsigned char *distinct = nullptr;
-unsigned char *seen = nullptr;
+// Two bits a cycle, whether its repeats are known and whether it names
+// each slot once, found when a run first asks; and a bit a slot, all
+// clear between uses, for marking the slots a cycle has named.
+uint64_t *known = nullptr;
+uint64_t *seen = nullptr;
+
+bool bit(const uint64_t *t, size_t i) { return (t[i >> 6] >> (i & 63)) & 1; }
+void set(uint64_t *t, size_t i) { t[i >> 6] |= 1ULL << (i & 63); }
+void clear(uint64_t *t, size_t i) { t[i >> 6] &= ~(1ULL << (i & 63)); }
 
 void reverse(const int *c, int i, int j) {
     int *const slots = p;
@@ -2018,29 +2334,32 @@ void reverse(const int *c, int i, int j) {
 
 }  // namespace
 
-bool norepeat(int j, unsigned char *marks) {
-    const unsigned char here = 0x80;
+lack makeruns() {
+    lack l = make("distinct", known, ((2 * static_cast<size_t>(m) + 2) >> 6) + 1, true);
+    if (!l) l = make("seen", seen, ((static_cast<size_t>(n) + 1) >> 6) + 1, true);
+    if (l) dropruns();
+    return l;
+}
+
+bool norepeat(int j) {
     const int *c = rowof(j);
     bool none = true;
     for (int k = 1; k <= c[0]; ++k) {
-        none = none && !(marks[c[k]] & here);
-        marks[c[k]] |= here;
+        const size_t x = static_cast<size_t>(c[k]);
+        none = none && !bit(seen, x);
+        set(seen, x);
     }
-    for (int k = 1; k <= c[0]; ++k) marks[c[k]] &= static_cast<unsigned char>(~here);
+    for (int k = 1; k <= c[0]; ++k) clear(seen, static_cast<size_t>(c[k]));
     return none;
 }
 
 bool isdistinct(int j) {
-    if (distinct == nullptr) distinct = static_cast<unsigned char *>(newtable("distinct", static_cast<size_t>(m) + 1, 1, true));
-    if (seen == nullptr) seen = static_cast<unsigned char *>(newtable("seen", static_cast<size_t>(n) + 1, 1, true));
-    // Without room to check, the steps are replayed one by one, which is
-    // always right but may cost a run's length many times over.
-    if (distinct == nullptr || seen == nullptr) {
-        starved = true;
-        return false;
+    const size_t at = 2 * static_cast<size_t>(j);
+    if (!bit(known, at)) {
+        set(known, at);
+        if (norepeat(j)) set(known, at + 1);
     }
-    if (distinct[j] == unknown) distinct[j] = norepeat(j, seen) ? once : repeats;
-    return distinct[j] == once;
+    return bit(known, at + 1);
 }
 
 // Reversing the whole row, then its first r entries and then the rest,
@@ -2053,10 +2372,8 @@ void turnrow(const int *c, int r) {
 }
 
 void dropruns() {
-    std::free(distinct);
-    std::free(seen);
-    distinct = nullptr;
-    seen = nullptr;
+    drop(known);
+    drop(seen);
     runsteps = 0;
 }
 // ---- src/replay/rings.cpp
@@ -2095,8 +2412,8 @@ inline bool isring(int j) { return ringat != nullptr && ringat[j] != nullptr; }
 
 // Makes a ring of each cycle j with chosen[j] set, where uses[x] > 1 marks
 // the slots they share; count rings, slots ring slots and sharedtotal
-// shared slots in all. False, with no ring, where the tables cannot be had.
-bool makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal);
+// shared slots in all. The lack, with no ring, where the tables cannot be had.
+lack makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal);
 
 // Takes the slots' contents from p into the rings, before the first step
 // after p was exact.
@@ -2162,7 +2479,6 @@ inline int ringsteps(const int *steps, int i) {
 }
 
 #include <algorithm>
-#include <cstdlib>
 
 
 ring **ringat = nullptr;
@@ -2209,13 +2525,14 @@ int offset(const ring &g) {
 
 }  // namespace
 
-bool makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal) {
-    ringat = static_cast<ring **>(newtable("ringat", static_cast<size_t>(m) + 1, sizeof(ring *), true));
-    rings = static_cast<ring *>(newtable("rings", static_cast<size_t>(count) + 1, sizeof(ring), false));
-    shared = static_cast<sharedslot *>(newtable("shared", sharedtotal + 1, sizeof(sharedslot), false));
-    if (ringat == nullptr || rings == nullptr || shared == nullptr || !resize("held", ringheld, heldcap, slots + 1)) {
+lack makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal) {
+    lack l = make("ringat", ringat, static_cast<size_t>(m) + 1, true);
+    if (!l) l = make("rings", rings, static_cast<size_t>(count) + 1);
+    if (!l) l = make("shared", shared, sharedtotal + 1);
+    if (!l) l = resize("held", ringheld, heldcap, slots + 1);
+    if (l) {
         droprings();
-        return false;
+        return l;
     }
     ringcount = count;
     int *held = ringheld;
@@ -2233,7 +2550,7 @@ bool makerings(const unsigned char *chosen, const unsigned char *uses, int count
         held += g.len;
         s = g.to;
     }
-    return true;
+    return {};
 }
 
 // All its shared slots go in before any comes out, since the one before a
@@ -2283,13 +2600,10 @@ void unloadrings() {
 }
 
 void droprings() {
-    std::free(rings);
-    std::free(ringat);
-    std::free(shared);
+    drop(rings);
+    drop(ringat);
+    drop(shared);
     drop(ringheld, heldcap);
-    rings = nullptr;
-    ringat = nullptr;
-    shared = nullptr;
     ringcount = 0;
     loaded = false;
 }
@@ -2300,6 +2614,44 @@ void droprings() {
 
 #include <cstddef>
 
+// ---- src/replay/way.h
+// What the ways of replaying share: the form of a way, how far ahead into the steps each looks, and fetching ahead.
+
+#include <cstdint>
+#if defined(_MSC_VER) && defined(_M_X64)
+#include <xmmintrin.h>
+#endif
+
+
+// A way of replaying: the steps, padded as replay() pads them.
+using replayway = void (*)(const int *steps, int count);
+
+// How far ahead of the step at hand the ways look into the steps; each
+// reads into the padding past the last step, which must be there.
+inline constexpr int rowsahead = 24;    // the rows as read fetch a row's place in rv so far ahead,
+inline constexpr int rowahead = 16;     // and the row itself so far
+inline constexpr int paddedahead = 8;   // the padded rows fetch a row so far ahead
+static_assert(rowsahead < replaypad && rowahead < replaypad && paddedahead < replaypad,
+              "a look-ahead reads past the padding");
+static_assert(rowahead < rowsahead, "a row is fetched after its place in rv");
+
+// Asks for the cache line at a to be fetched while other work goes on.
+// Never a fault, wherever a points.
+inline void fetchahead(const void *a) {
+#if defined(_MSC_VER) && defined(_M_X64)
+    _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
+#elif !defined(_MSC_VER)
+    __builtin_prefetch(a);
+#else
+    (void)a;
+#endif
+}
+
+// The same for the line after a's, which may lie past a's table: its
+// address is worked out as a number, not as a place in the table.
+inline void fetchnext(const void *a) {
+    fetchahead(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(a) + 64));
+}
 
 // The bytes padded rows of width w take.
 size_t paddedbytes(int w);
@@ -2320,7 +2672,7 @@ void droppadded();
 
 namespace {
 
-void *padded = nullptr;
+unsigned char *padded = nullptr;
 
 // Each step makes w - 1 copies and a closing one along a row padded to the
 // width w. A padded row holds c1 .. cL, c1, then slots past n, one per
@@ -2380,7 +2732,7 @@ inline void turnpadded(const T *t, int len, int r) {
 
 template <typename T, int w, bool withrings>
 void replaywidth(const int *steps, int count) {
-    const T *rows = static_cast<const T *>(padded);
+    const T *rows = reinterpret_cast<const T *>(padded);
     const size_t stride = rowstride(w);
     const auto copies = std::make_index_sequence<w - 1>();
     for (int i = 0; i < count;) {
@@ -2430,19 +2782,14 @@ size_t paddedbytes(int w) { return (static_cast<size_t>(m) + 1) * rowstride(w) *
 replayway makepadded(int w, bool withrings) {
     const int stride = rowstride(w);
     // The spare slots past n must have numbers of their own.
-    if (n > INT_MAX - stride || !makespares(stride)) return nullptr;
-    padded = newtable("padded", paddedbytes(w), 1, false);
-    if (padded == nullptr) return nullptr;
+    if (n > INT_MAX - stride || makespares(stride) || make("padded", padded, paddedbytes(w))) return nullptr;
     const bool twobytes = narrow(w);
-    if (twobytes) fillpadded(static_cast<unsigned short *>(padded), stride);
-    else fillpadded(static_cast<int *>(padded), stride);
+    if (twobytes) fillpadded(reinterpret_cast<unsigned short *>(padded), stride);
+    else fillpadded(reinterpret_cast<int *>(padded), stride);
     return withrings ? wayof<true>(twobytes, w) : wayof<false>(twobytes, w);
 }
 
-void droppadded() {
-    std::free(padded);
-    padded = nullptr;
-}
+void droppadded() { drop(padded); }
 // ---- src/replay/rows.cpp
 // The rows as read: each step along its cycle's row in the cycle table, the rows ahead fetched into the cache, runs turned at once, rings taken in turn.
 // ---- src/replay/rows.h
@@ -2509,10 +2856,7 @@ replayway rowsway(bool withrings) { return withrings ? replayrows<true> : replay
 // The plan, the one place that chooses which way each cycle turns, and the replay that follows it.
 
 #include <algorithm>
-#include <cstdlib>
 
-
-bool starved = false;
 
 namespace {
 
@@ -2531,14 +2875,13 @@ replayway way = nullptr;
 bool ringpays(int len, int sharedcount) { return len > widest && static_cast<long long>(ringshare) * sharedcount <= len; }
 
 // For each slot, how many times the cycles name it, up to 2.
-unsigned char *countuses() {
-    unsigned char *uses = static_cast<unsigned char *>(newtable("uses", static_cast<size_t>(n) + 1, 1, true));
-    if (uses == nullptr) return nullptr;
-    for (int j = 1; j <= m; ++j) {
+lack countuses(unsigned char *&uses) {
+    lack l = make("uses", uses, static_cast<size_t>(n) + 1, true);
+    for (int j = 1; !l && j <= m; ++j) {
         const int *c = rowof(j);
         for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
     }
-    return uses;
+    return l;
 }
 
 // The slots of cycle j named more than once, by it or by others.
@@ -2551,31 +2894,30 @@ int sharedin(int j, const unsigned char *uses) {
 
 // A ring for each long cycle of distinct slots that pays as one; a cycle
 // that repeats a slot is no rotation. A slot it repeats counts as shared,
-// so only a cycle that could pay is looked at for repeats. False where the
-// tables cannot be had.
-bool planrings() {
+// so only a cycle that could pay is looked at for repeats.
+lack planrings() {
     int longest = 0;
     for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
-    if (!ringpays(longest, 0)) return true;
-    unsigned char *uses = countuses();
-    unsigned char *chosen = static_cast<unsigned char *>(newtable("chosen", static_cast<size_t>(m) + 1, 1, true));
-    bool ok = uses != nullptr && chosen != nullptr;
+    if (!ringpays(longest, 0)) return {};
+    unsigned char *uses = nullptr, *chosen = nullptr;
+    lack l = countuses(uses);
+    if (!l) l = make("chosen", chosen, static_cast<size_t>(m) + 1, true);
     int count = 0;
     size_t slots = 0, sharedtotal = 0;
-    for (int j = 1; ok && j <= m; ++j) {
+    for (int j = 1; !l && j <= m; ++j) {
         if (!ringpays(length(j), 0)) continue;
         const int s = sharedin(j, uses);
-        if (!ringpays(length(j), s) || !norepeat(j, uses)) continue;
+        if (!ringpays(length(j), s) || !norepeat(j)) continue;
         chosen[j] = 1;
         ++count;
         slots += static_cast<size_t>(length(j));
         sharedtotal += static_cast<size_t>(s);
     }
-    ok = ok && (count == 0 || makerings(chosen, uses, count, slots, sharedtotal));
-    std::free(uses);
-    std::free(chosen);
-    current.rings = ok ? count : 0;
-    return ok;
+    if (!l && count > 0) l = makerings(chosen, uses, count, slots, sharedtotal);
+    drop(uses);
+    drop(chosen);
+    current.rings = l ? 0 : count;
+    return l;
 }
 
 // Padded rows of the longest width among the cycles that are no rings,
@@ -2609,26 +2951,31 @@ rowreason planrows(bool withrings) {
     return r_padded;
 }
 
-bool planreplay() {
+lack planreplay() {
     current = plan{};
-    current.made = true;
-    if (!planrings()) return false;
+    lack l = makeruns();
+    if (!l) l = planrings();
+    if (l) {
+        forgetreplay();
+        return l;
+    }
     current.why = planrows(current.rings > 0);
-    return true;
+    current.made = true;
+    return {};
 }
 
 }  // namespace
 
-bool replay(int *steps, int count) {
+lack replay(int *steps, int count) {
     // Step 0 names no cycle, so it ends every run, and looking ahead past the
     // last step finds row 0.
     for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
-    if (!current.made && !planreplay()) starved = true;
-    if (starved) return false;
+    if (!current.made)
+        if (lack l = planreplay()) return l;
     if (!ringsloaded()) loadrings();
     way(steps, count);
     current.steps += count;
-    return !starved;
+    return {};
 }
 
 void writeback() { unloadrings(); }
@@ -2639,7 +2986,6 @@ void forgetreplay() {
     dropruns();
     current = plan{};
     way = nullptr;
-    starved = false;
 }
 
 plan replayplan() {
@@ -2688,7 +3034,7 @@ bool loadpuzzle(numin &f, outcome &o) {
 bool readin(const char *path, outcome &o) {
     numin f;
     if (!opennums(f, path)) {
-        o = settle(o_notask);
+        o = unopened(f, o_notask);
         return false;
     }
     bool ok = loadpuzzle(f, o);
@@ -2751,7 +3097,7 @@ void loadparam(numin &f) {
 bool readparam(const char *path, outcome &o) {
     numin f;
     if (!opennums(f, path)) {
-        o = settle(o_noparam);
+        o = unopened(f, o_noparam);
         return false;
     }
     loadparam(f);
@@ -2931,7 +3277,7 @@ outcome judge(numin &out) {
             o.c = unread;
             return withreason(o, out, r, k);
         }
-        if (!replay(batch, got)) return outofmemory(lastfault.site, lastfault.bytes);
+        if (lack l = replay(batch, got)) return outofmemory(l);
         s += got;
     }
     if (!inorder()) return withreason(settle(o_wrong), out, r, k);
@@ -2950,7 +3296,7 @@ void judgeout(numin &f, outcome &o) {
 void processout(const char *path, outcome &o) {
     numin f;
     if (!opennums(f, path)) {
-        o = settle(o_nooutput);
+        o = unopened(f, o_nooutput);
         return;
     }
     judgeout(f, o);
@@ -2988,18 +3334,19 @@ bool readtail(numin &f, int k) {
 bool loadanswer(numin &f, outcome &o) {
     // The jury answer is replayed on the puzzle itself, so the arrangement
     // as loaded is kept for the team's answer to start from.
-    const size_t bytes = (static_cast<size_t>(n) + 1) * sizeof(int);
-    int *start = static_cast<int *>(newtable("start", bytes, 1, false));
-    if (start == nullptr) {
-        o = outofmemory(lastfault.site, lastfault.bytes);
+    const size_t count = static_cast<size_t>(n) + 1;
+    int *start;
+    if (lack l = make("start", start, count)) {
+        o = outofmemory(l);
         return false;
     }
-    std::memcpy(start, arrangement(), bytes);
+    std::memcpy(start, arrangement(), count * sizeof(int));
     outcome j = judge(f);
     bool ok = j.kind == o_right;
     if (!ok) {
         o = j;
-        o.jury = true;
+        // Memory that ran out says nothing of the jury answer.
+        o.jury = j.kind != o_nomem;
     } else if (!readtail(f, j.a)) {
         ok = false;
         o = settle(o_badtail);
@@ -3007,7 +3354,7 @@ bool loadanswer(numin &f, outcome &o) {
     }
     // A byte order mark makes the step count unreadable: whatever the jury
     // answer came to, that is the cause to name.
-    if (!ok && startsbom(f)) {
+    if (!ok && o.jury && startsbom(f)) {
         o.why = detail{};
         o.why.kind = d_bom;
     }
@@ -3015,15 +3362,15 @@ bool loadanswer(numin &f, outcome &o) {
         ok = false;
         o = settle(o_noanswer);
     }
-    std::memcpy(arrangement(), start, bytes);
-    std::free(start);
+    std::memcpy(arrangement(), start, count * sizeof(int));
+    drop(start);
     return ok;
 }
 
 bool readanswer(const char *path, outcome &o) {
     numin f;
     if (!opennums(f, path)) {
-        o = settle(o_noanswer);
+        o = unopened(f, o_noanswer);
         return false;
     }
     bool ok = loadanswer(f, o);
