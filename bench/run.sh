@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the checker, its fscanf variant, the floors and the plain C peer, generates the benchmark cases, and compares whole processes.
+# Builds the checker, the floors and the plain C peer, generates the benchmark cases, and compares whole processes.
 # Usage: bench/run.sh [RUNS]   (default 21 runs of each program per case)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,8 +8,6 @@ jobs=$(nproc)
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCHECKER_TESTS=OFF >/dev/null
 cmake --build build-bench -j "$jobs" >/dev/null
-cmake -S . -B build-bench-stdio -DCMAKE_BUILD_TYPE=Release -DCHECKER_TESTS=OFF -DCHECKER_STDIO_READER=ON >/dev/null
-cmake --build build-bench-stdio -j "$jobs" --target checker >/dev/null
 
 cases=$(mktemp -d)
 trap 'rm -rf "$cases"' EXIT
@@ -42,11 +40,12 @@ for dir in "$cases"/*/; do
   # 10,000 to 100,000 slots take seconds to minutes, so it runs once there.
   peer=$b/plainchecker
   case $name in 6-*|7-*) peer= ;; esac
-  $b/benchcmp "$n" "${files[@]}" build-bench/checker build-bench-stdio/checker $peer $b/parsefloor $b/readfiles $b/openfiles
+  $b/benchcmp "$n" "${files[@]}" build-bench/checker $peer $b/parsefloor $b/readfiles $b/openfiles
   if [ -z "$peer" ]; then
     start=$(date +%s.%N)
     $b/plainchecker "${files[@]}" > /dev/null
     echo "  $b/plainchecker: one run, $(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s"
   fi
   echo "  least address space (ulimit -v) for the same report: $(bench/leastspace.sh build-bench/checker "${files[@]}") KiB"
+  echo "  least memory cgroup limit for the same report: $(bench/leastspace.sh --cgroup build-bench/checker "${files[@]}") KiB"
 done
