@@ -5,6 +5,10 @@
 #include "harness.h"
 #include "model.h"
 
+// The thresholds themselves, which only their owner's file declares: the
+// target reads them as the design names them.
+extern int m1, m2, m3;
+
 namespace {
 
 // One slot in order and the cycle (1): any number of steps is accepted.

@@ -55,9 +55,10 @@ inline std::string judgetext(const std::string &answer) {
 
 // The arrangement the judging left, slots 1..n, as text.
 inline std::string slotsnow() {
-    const int *slots = arrangement();
+    std::vector<int> slots(static_cast<size_t>(slotcount()) + 1);
+    copyarrangement(slots.data());
     std::string s;
-    for (int x = 1; x <= n; ++x) s += std::to_string(slots[x]) + " ";
+    for (int x = 1; x <= slotcount(); ++x) s += std::to_string(slots[static_cast<size_t>(x)]) + " ";
     return s;
 }
 

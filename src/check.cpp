@@ -9,13 +9,11 @@
 
 #include "alloc.h"
 #include "puzzle.h"
-#include "replay/plan.h"
 #include "score.h"
-#include "version.h"
-
-bool explaining = false;
 
 namespace {
+
+bool explaining = false;
 
 // Small enough to stay in the first-level cache next to the puzzle tables.
 const int batchsize = 4096;
@@ -51,7 +49,7 @@ void explain(outcome &o, numin &out, int r, int count) {
     case o_wrongat:
         d.step = o.a;
         d.count = count;
-        d.cycles = m;
+        d.cycles = cyclecount();
         locate(out, o.c == 0, d.spot);
         // Where no number could be read, nothing but the end of the file
         // shows no byte at all.
@@ -59,7 +57,7 @@ void explain(outcome &o, numin &out, int r, int count) {
         break;
     case o_wrong:
         d.kind = d_order;
-        d.slots = n;
+        d.slots = slotcount();
         d.misplaced = misplaced(d.slot, d.holds, misplacedshown);
         explaincount(d, out, r, count);
         break;
@@ -75,6 +73,8 @@ outcome withreason(outcome o, numin &out, int r, int count) {
 }
 
 }  // namespace
+
+void explainrejections(bool on) { explaining = on; }
 
 outcome judge(numin &out) {
     if (explaining) trackplaces(out);
@@ -94,13 +94,13 @@ outcome judge(numin &out) {
         // A missing or unreadable step is 0, and a failed read leaves the
         // stream where it stopped, so the first bad position is the one reported.
         bool unread = false;
-        int got = readrange(out, batch, want, 1, m, &unread);
+        int got = readrange(out, batch, want, 1, cyclecount(), &unread);
         if (got < want) {
             outcome o = settle(o_wrongat, s + got + 1, batch[got]);
             o.c = unread;
             return withreason(o, out, r, k);
         }
-        if (lack l = replay(batch, got)) return outofmemory(l);
+        if (lack l = applysteps(batch, got)) return outofmemory(l);
         s += got;
     }
     if (!inorder()) return withreason(settle(o_wrong), out, r, k);
@@ -138,16 +138,12 @@ bool readtail(numin &f, int k) {
     }
     if (r == 0 || (got != 0 && got != 3)) return false;
     if (got == 3) {
-        m1 = t[0];
-        m2 = t[1];
-        m3 = t[2];
+        setthresholds(t[0], t[1], t[2]);
     } else {
         // A count of 0 or less replays nothing: the jury took no steps. At
         // most the step limit, so three times it fits.
         if (k < 0) k = 0;
-        m1 = k;
-        m2 = 2 * k;
-        m3 = 3 * k;
+        setthresholds(k, 2 * k, 3 * k);
     }
     return true;
 }
@@ -157,13 +153,13 @@ bool readtail(numin &f, int k) {
 bool loadanswer(numin &f, outcome &o) {
     // The jury answer is replayed on the puzzle itself, so the arrangement
     // as loaded is kept for the team's answer to start from.
-    const size_t count = static_cast<size_t>(n) + 1;
+    const size_t count = static_cast<size_t>(slotcount()) + 1;
     int *start;
     if (lack l = make("start", start, count)) {
         o = outofmemory(l);
         return false;
     }
-    std::memcpy(start, arrangement(), count * sizeof(int));
+    copyarrangement(start);
     outcome j = judge(f);
     bool ok = j.kind == o_right;
     if (!ok) {
@@ -185,7 +181,7 @@ bool loadanswer(numin &f, outcome &o) {
         ok = false;
         o = settle(o_noanswer);
     }
-    std::memcpy(arrangement(), start, count * sizeof(int));
+    setarrangement(start);
     drop(start);
     return ok;
 }
@@ -199,52 +195,4 @@ bool readanswer(const char *path, outcome &o) {
     bool ok = loadanswer(f, o);
     closenums(f);
     return ok;
-}
-
-int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad,
-              const char *brief) {
-    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("%s (cyclecheck) %s\n", name, CYCLECHECK_VERSION);
-        return 0;
-    }
-    if (argc < need + 1) {
-        std::fputs(brief != nullptr ? brief : usage, bad);
-        return badstatus;
-    }
-    return -1;
-}
-
-bool delivered(const char *name, bool out, bool err) {
-    bool outok = true;
-    if (out) {
-        outok = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-        int why = errno;
-        // Closed, so that an error the system tells only then is seen too.
-        if (std::fclose(stdout) != 0 && outok) {
-            outok = false;
-            why = errno;
-        }
-        if (!outok) std::fprintf(stderr, "%s: the report could not be written to standard output: %s\n", name, std::strerror(why));
-    }
-    const bool errok = !err || (std::fflush(stderr) == 0 && std::ferror(stderr) == 0);
-    return outok && errok;
-}
-
-int wholeargs(char **args, int have, int count, int *v) {
-    for (int k = 0; k < count; ++k)
-        if (k >= have || !wholearg(args[k], v[k])) return k < have ? k : have;
-    return -1;
-}
-
-bool wholearg(const char *s, int &v) {
-    char *end;
-    errno = 0;
-    long x = std::strtol(s, &end, 10);
-    if (*s == '\0' || *end != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
-    v = static_cast<int>(x);
-    return true;
 }

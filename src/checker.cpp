@@ -1,18 +1,16 @@
 // The checker: judges one solver's answer to one test case and prints the two-line report.
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
+#include "args.h"
 #include "check.h"
 #include "puzzle.h"
-#include "replay/plan.h"
 #include "score.h"
+#include "status.h"
 #include "verdict.h"
 
 namespace {
-
-// The status of a run whose report could not be written; every other run
-// that reports exits with 0.
-const int unwritten = 1;
 
 const char brief[] = "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE  (checker --help tells more)\n";
 const char usage[] =
@@ -36,22 +34,17 @@ const char usage[] =
 // Every outcome leaves through here: the verdict line, then the score line;
 // asked to explain, the reason for a rejection and the way the steps were
 // replayed on standard error.
-void report(const outcome &o) {
+void report(const outcome &o, bool explain) {
     char text[reportmax];
     reporttext(o, text, sizeof text);
     std::fputs(text, stdout);
-    if (!explaining) return;
-    char note[detailmax];
-    paramline(thresholdsgot, note, sizeof note);
-    if (note[0] != '\0') std::fprintf(stderr, "%s\n", note);
-    char why[detailmax];
+    if (!explain) return;
+    char note[detailmax], why[detailmax], told[planmax];
+    paramline(note, sizeof note);
     detailline(o, why, sizeof why);
-    if (why[0] != '\0') std::fprintf(stderr, "%s\n", why);
-    const plan pl = replayplan();
-    if (!pl.made) return;
-    char told[planmax];
-    planline(pl, told, sizeof told);
-    std::fprintf(stderr, "%s\n", told);
+    planline(told, sizeof told);
+    for (const char *line : {note, why, told})
+        if (line[0] != '\0') std::fprintf(stderr, "%s\n", line);
 }
 
 // A leading -v or --explain; the paths follow it.
@@ -65,12 +58,13 @@ bool explainflag(int &argc, char **&argv) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    explaining = explainflag(argc, argv);
-    int status = checkargs("checker", argc, argv, 3, usage, 2, stderr, brief);
+    const bool explain = explainflag(argc, argv);
+    explainrejections(explain);
+    int status = checkargs("checker", argc, argv, 3, usage, checkerexit::badcall, stderr, brief);
     if (status >= 0) return status;
     outcome o;
     // Jury files first: the answer is not read when either of them fails.
     if (readin(argv[1], o) && readparam(argv[3], o)) processout(argv[2], o);
-    report(o);
-    return delivered("checker", true, false) ? 0 : unwritten;
+    report(o, explain);
+    return delivered("checker", true, false) ? checkerexit::reported : checkerexit::unwritten;
 }

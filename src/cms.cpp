@@ -1,8 +1,10 @@
 // The checker as a CMS comparator: outcome on standard output, message on standard error.
 #include <cstdio>
 
+#include "args.h"
 #include "check.h"
 #include "puzzle.h"
+#include "status.h"
 #include "verdict.h"
 
 namespace {
@@ -24,23 +26,23 @@ int report(const outcome &o) {
     messageline(o, line, sizeof line);
     if (juryfault(o)) {
         std::fprintf(stderr, "%s\n", line);
-        return 1;
+        return cmsexit::juryfault;
     }
     std::printf("%.1f\n", o.score / 10.0);
     std::fprintf(stderr, "%s\n", line);
-    return 0;
+    return cmsexit::judged;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    int status = checkargs("checker-cms", argc, argv, 3, usage, 2);
+    int status = checkargs("checker-cms", argc, argv, 3, usage, cmsexit::badcall);
     if (status >= 0) return status;
-    explaining = true;
+    explainrejections(true);
     outcome o;
     // CMS passes the input, the correct output and the contestant's output.
     if (readin(argv[1], o) && readanswer(argv[2], o)) processout(argv[3], o);
     status = report(o);
     // A score or message lost on the way must fail the evaluation, as a jury fault does.
-    return delivered("checker-cms", true, true) ? status : 1;
+    return delivered("checker-cms", true, true) ? status : cmsexit::juryfault;
 }

@@ -1,8 +1,10 @@
 // The checker as a DMOJ bridged checker of type coci: the verdict as feedback on standard output, partial points on standard error.
 #include <cstdio>
 
+#include "args.h"
 #include "check.h"
 #include "puzzle.h"
+#include "status.h"
 #include "verdict.h"
 
 namespace {
@@ -18,8 +20,7 @@ const char usage[] =
     "files or the command line are at fault, the message on standard output, or the\n"
     "outcome cannot be written.\n";
 
-// The exit codes DMOJ's coci and testlib modules read.
-const int accepted = 0, rejected = 1, nooutput = 2, internal = 3, partial = 7;
+using namespace dmojexit;
 
 // Every outcome leaves through here: DMOJ shows standard output as the
 // feedback, and as the message of an internal error; it reads standard
@@ -46,7 +47,7 @@ int main(int argc, char **argv) {
     // names it, on standard output, which DMOJ shows for one.
     int status = checkargs("checker-dmoj", argc, argv, 3, usage, internal, stdout);
     if (status >= 0) return status;
-    explaining = true;
+    explainrejections(true);
     outcome o;
     // DMOJ passes the input, the contestant's output and the test's answer file.
     if (readin(argv[1], o) && readanswer(argv[3], o)) processout(argv[2], o);

@@ -3,10 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "args.h"
 #include "check.h"
 #include "numread.h"
 #include "puzzle.h"
 #include "score.h"
+#include "status.h"
 #include "sysio.h"
 #include "verdict.h"
 
@@ -22,8 +24,7 @@ const char usage[] =
     "The verdict line goes to FEEDBACK_DIR/judgemessage.txt, and for a rejected answer\n"
     "a line after it that says why.\n";
 
-// The format's exit codes; any other status is a judge error.
-const int accepted = 42, rejected = 43, judgeerror = 1;
+using namespace icpcexit;
 
 bool writefeedback(const char *dir, const char *name, const std::string &text) {
     std::string path = dir;
@@ -96,9 +97,9 @@ void judgeinput(outcome &o) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    int status = checkargs("checker-icpc", argc, argv, 3, usage, 2);
+    int status = checkargs("checker-icpc", argc, argv, 3, usage, badcall);
     if (status >= 0) return status;
-    explaining = true;
+    explainrejections(true);
     const char *dir = argv[3];
     // An empty path would put the feedback files in the root directory.
     if (*dir == '\0') return judgefault(nullptr, "checker-icpc: the feedback directory is an empty path");
@@ -108,11 +109,7 @@ int main(int argc, char **argv) {
     if (!bad.empty()) return judgefault(dir, bad);
     outcome o;
     if (readin(argv[1], o) && readanswer(argv[2], o)) {
-        if (given) {
-            m1 = t[0];
-            m2 = t[1];
-            m3 = t[2];
-        }
+        if (given) setthresholds(t[0], t[1], t[2]);
         judgeinput(o);
     }
     return report(o, dir);

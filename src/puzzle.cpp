@@ -1,7 +1,10 @@
-// The puzzle as judged: loading it afresh with its replay, and the arrangement read back, the order test and one step among them.
+// The puzzle as judged: loading it afresh with its replay, the steps applied, and the arrangement read back, the order test and one step among them.
 #include "puzzle.h"
 
+#include <cstring>
+
 #include "replay/plan.h"
+#include "tables.h"
 #include "taskdata.h"
 
 bool loadpuzzle(numin &f, outcome &o) {
@@ -20,10 +23,25 @@ bool readin(const char *path, outcome &o) {
     return ok;
 }
 
+namespace {
+
+// The arrangement p, exact: the replay may hold some slots' contents
+// elsewhere, and this puts them back. p may then be read or written until
+// the next replay.
 int *arrangement() {
     writeback();
     return p;
 }
+
+}  // namespace
+
+int slotcount() { return n; }
+int cyclecount() { return m; }
+
+lack applysteps(int *steps, int count) { return replay(steps, count); }
+
+void copyarrangement(int *to) { std::memcpy(to, arrangement(), (static_cast<size_t>(n) + 1) * sizeof(int)); }
+void setarrangement(const int *from) { std::memcpy(arrangement(), from, (static_cast<size_t>(n) + 1) * sizeof(int)); }
 
 void rotatecycle(int j) {
     arrangement();  // the step turns p itself

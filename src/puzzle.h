@@ -1,8 +1,9 @@
-// The puzzle as judged: its tables loaded, steps replayed on them, and the arrangement read back through one call that puts the replay's holdings back first.
+// The puzzle as judged, as every program reaches it: loaded, its steps replayed, its arrangement read back exact; its tables are its owners' alone (tables.h).
 #pragma once
 
+#include "alloc.h"
 #include "numread.h"
-#include "tables.h"
+#include "replay/plan.h"
 #include "verdict.h"
 
 // Loads the task data file. False, with o set, when it cannot be opened or
@@ -15,10 +16,20 @@ bool readin(const char *path, outcome &o);
 // as a file that cannot be read.
 bool loadpuzzle(numin &f, outcome &o);
 
-// The arrangement p, exact: the replay may hold some slots' contents
-// elsewhere, and this puts them back. p may then be read or written until
-// the next replay; it is reached so and no other way.
-int *arrangement();
+// How many slots (n) and cycles (m) the loaded puzzle has.
+int slotcount();
+int cyclecount();
+
+// Applies steps[0 .. count-1] in order, each naming a cycle in 1..m; the
+// replaypad entries from steps[count] on must exist, and are overwritten.
+// The lack, no step applied, where a table the replay needs cannot be had.
+lack applysteps(int *steps, int count);
+
+// The arrangement, slots 0..n, copied out exact, or copied in: the replay
+// may hold some slots' contents elsewhere, and no pointer into the
+// arrangement is handed out that a later step could make stale.
+void copyarrangement(int *to);
+void setarrangement(const int *from);
 
 // One step along cycle j (1 <= j <= m): the content of slot c(k) moves to
 // slot c(k+1) and that of cL to c1.

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "args.h"
 #include "check.h"
 #include "numread.h"
 #include "puzzle.h"
+#include "status.h"
 #include "sysio.h"
 #include "verdict.h"
 
@@ -26,9 +28,10 @@ struct verdict {
     const char *word, *outcome;
     int status;
 };
-const verdict ok = {"ok", "accepted", 0}, wronganswer = {"wrong answer", "wrong-answer", 1},
-              wrongformat = {"wrong output format", "presentation-error", 2}, fail = {"FAIL", "fail", 3},
-              points = {"points", "points", 7};
+const verdict ok = {"ok", "accepted", testlibexit::ok},
+              wronganswer = {"wrong answer", "wrong-answer", testlibexit::wronganswer},
+              wrongformat = {"wrong output format", "presentation-error", testlibexit::wrongformat},
+              fail = {"FAIL", "fail", testlibexit::fail}, points = {"points", "points", testlibexit::points};
 
 struct call {
     const char *task, *output, *answer;
@@ -120,7 +123,7 @@ std::string readcall(int argc, char **argv, call &c) {
 int main(int argc, char **argv) {
     int status = checkargs("checker-testlib", argc, argv, 0, usage, fail.status);
     if (status >= 0) return status;
-    explaining = true;
+    explainrejections(true);
     call c{};
     std::string bad = readcall(argc, argv, c);
     if (!bad.empty()) return quit(fail, bad, call{});

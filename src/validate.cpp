@@ -7,9 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "check.h"
 #include "alloc.h"
+#include "args.h"
 #include "numread.h"
+#include "status.h"
 #include "verdict.h"
 
 namespace {
@@ -27,7 +28,7 @@ const char usage[] =
     "Flags: n LO HI, m LO HI, length LO HI (every cycle's): bounds, inclusive;\n"
     "distinct: no cycle names a slot twice; unsorted: the slots are not in order already.\n";
 
-const int valid = 42, invalid = 43, badcall = 2;
+using namespace validateexit;
 
 struct bounds {
     int lo = 0, hi = INT_MAX;

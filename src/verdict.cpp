@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "replay/plan.h"
-#include "score.h"
 
 namespace {
 
@@ -38,6 +36,31 @@ const struct {
 };
 
 }  // namespace
+
+void append(char *buf, size_t size, const char *format, ...) {
+    size_t used = std::strlen(buf);
+    if (used + 1 >= size) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf + used, size - used, format, args);
+    va_end(args);
+}
+
+void appendtoken(char *buf, size_t size, const numspot &s, bool quoted) {
+    if (quoted) append(buf, size, "\"");
+    for (unsigned i = 0; i < s.shown; ++i) {
+        unsigned char c = s.text[i];
+        if (c == '"' || c == '\\') append(buf, size, "\\%c", c);
+        else if (c >= 32 && c < 127) append(buf, size, "%c", c);
+        else append(buf, size, "\\x%02x", c);
+    }
+    if (s.cut) append(buf, size, "...");
+    if (quoted) append(buf, size, "\"");
+}
+
+void appendplace(char *buf, size_t size, const numspot &s) {
+    if (s.line != 0) append(buf, size, " (line %llu, column %llu)", s.line, s.column);
+}
 
 bool juryfault(const outcome &o) {
     switch (o.kind) {
@@ -91,37 +114,10 @@ void verdictline(const outcome &o, char *buf, size_t size) {
 
 namespace {
 
-// Appends to buf, as snprintf would write at its end.
-void add(char *buf, size_t size, const char *format, ...) {
-    size_t used = std::strlen(buf);
-    if (used + 1 >= size) return;
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf + used, size - used, format, args);
-    va_end(args);
-}
-
-// A number or token as written, in quotes where it is no number: bytes
-// that do not print, quotes and backslashes escaped, and cut with "...".
-void addtext(char *buf, size_t size, const numspot &s, bool quoted) {
-    if (quoted) add(buf, size, "\"");
-    for (unsigned i = 0; i < s.shown; ++i) {
-        unsigned char c = s.text[i];
-        if (c == '"' || c == '\\') add(buf, size, "\\%c", c);
-        else if (c >= 32 && c < 127) add(buf, size, "%c", c);
-        else add(buf, size, "\\x%02x", c);
-    }
-    if (s.cut) add(buf, size, "...");
-    if (quoted) add(buf, size, "\"");
-}
-
-void addplace(char *buf, size_t size, const numspot &s) {
-    if (s.line != 0) add(buf, size, " (line %llu, column %llu)", s.line, s.column);
-}
 
 void addnumber(char *buf, size_t size, const numspot &s) {
-    if (s.shown == 0 && s.length > 0) add(buf, size, "a number of %llu digits", s.length);
-    else addtext(buf, size, s, false);
+    if (s.shown == 0 && s.length > 0) append(buf, size, "a number of %llu digits", s.length);
+    else appendtoken(buf, size, s, false);
 }
 
 // Why an answer took no step, before the slots it left out of order; the
@@ -130,22 +126,22 @@ void addcount(const detail &d, char *buf, size_t size) {
     const numspot &s = d.countspot;
     switch (d.counted) {
     case k_steps: break;
-    case k_ended: add(buf, size, "no step count could be read: the file ends before any number, so no step was replayed"); break;
+    case k_ended: append(buf, size, "no step count could be read: the file ends before any number, so no step was replayed"); break;
     case k_notnumber:
-        add(buf, size, "no step count could be read: its first token, ");
-        addtext(buf, size, s, true);
-        addplace(buf, size, s);
-        add(buf, size, ", is not a number, so no step was replayed");
+        append(buf, size, "no step count could be read: its first token, ");
+        appendtoken(buf, size, s, true);
+        appendplace(buf, size, s);
+        append(buf, size, ", is not a number, so no step was replayed");
         break;
     case k_bom:
-        add(buf, size, "no step count could be read: the file starts with a UTF-8 byte order mark, which is no number, "
+        append(buf, size, "no step count could be read: the file starts with a UTF-8 byte order mark, which is no number, "
                        "so no step was replayed");
         break;
     case k_nosteps:
-        add(buf, size, "the step count is ");
+        append(buf, size, "the step count is ");
         addnumber(buf, size, s);
-        addplace(buf, size, s);
-        add(buf, size, ", so no step was replayed");
+        appendplace(buf, size, s);
+        append(buf, size, ", so no step was replayed");
         break;
     }
 }
@@ -155,41 +151,41 @@ void adddetail(const detail &d, char *buf, size_t size, const char *sep) {
     switch (d.kind) {
     case d_none: break;
     case d_range:
-        add(buf, size, "step %d is ", d.step);
+        append(buf, size, "step %d is ", d.step);
         addnumber(buf, size, d.spot);
-        addplace(buf, size, d.spot);
-        if (d.cycles > 0) add(buf, size, ", but the cycles are numbered 1..%d.", d.cycles);
-        else add(buf, size, ", but there are no cycles.");
+        appendplace(buf, size, d.spot);
+        if (d.cycles > 0) append(buf, size, ", but the cycles are numbered 1..%d.", d.cycles);
+        else append(buf, size, ", but there are no cycles.");
         break;
     case d_notnumber:
-        add(buf, size, "step %d is ", d.step);
-        addtext(buf, size, d.spot, true);
-        addplace(buf, size, d.spot);
-        add(buf, size, ", which is not a number.");
+        append(buf, size, "step %d is ", d.step);
+        appendtoken(buf, size, d.spot, true);
+        appendplace(buf, size, d.spot);
+        append(buf, size, ", which is not a number.");
         break;
     case d_ended:
-        if (d.step == 1) add(buf, size, "the file ends before its first step; the count is %d.", d.count);
-        else add(buf, size, "the file ends after %d of its %d steps.", d.step - 1, d.count);
+        if (d.step == 1) append(buf, size, "the file ends before its first step; the count is %d.", d.count);
+        else append(buf, size, "the file ends after %d of its %d steps.", d.step - 1, d.count);
         break;
     case d_count:
-        add(buf, size, "the step count is ");
+        append(buf, size, "the step count is ");
         addnumber(buf, size, d.spot);
-        addplace(buf, size, d.spot);
-        add(buf, size, "; at most %d steps are allowed.", d.count);
+        appendplace(buf, size, d.spot);
+        append(buf, size, "; at most %d steps are allowed.", d.count);
         break;
     case d_bom:
-        add(buf, size, "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.");
+        append(buf, size, "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.");
         break;
     case d_order:
         if (d.counted != k_steps) {
             addcount(d, buf, size);
-            add(buf, size, "%s", sep);
+            append(buf, size, "%s", sep);
         }
-        add(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
-        add(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
+        append(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
+        append(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
         for (int k = 0; k < d.misplaced && k < misplacedshown; ++k)
-            add(buf, size, "%sslot %d holds %d", k > 0 ? ", " : "", d.slot[k], d.holds[k]);
-        add(buf, size, d.misplaced > misplacedshown ? ", ..." : ".");
+            append(buf, size, "%sslot %d holds %d", k > 0 ? ", " : "", d.slot[k], d.holds[k]);
+        append(buf, size, d.misplaced > misplacedshown ? ", ..." : ".");
         break;
     }
 }
@@ -201,7 +197,7 @@ void detailline(const outcome &o, char *buf, size_t size) {
     buf[0] = '\0';
     if (o.why.kind == d_none) return;
     const bool jury = juryfault(o);
-    if (jury) add(buf, size, "jury answer: ");
+    if (jury) append(buf, size, "jury answer: ");
     adddetail(o.why, buf, size, jury ? ".\njury answer: " : ".\n");
 }
 
@@ -209,41 +205,8 @@ void messageline(const outcome &o, char *buf, size_t size) {
     verdictline(o, buf, size);
     // On one line the verdict has told already whose answer it is.
     if (o.why.kind == d_none) return;
-    add(buf, size, "; ");
+    append(buf, size, "; ");
     adddetail(o.why, buf, size, "; ");
-}
-
-void planline(const plan &pl, char *buf, size_t size) {
-    if (size == 0) return;
-    buf[0] = '\0';
-    add(buf, size, "plan: %d cycle%s as rings, %d as padded rows", pl.rings, pl.rings == 1 ? "" : "s", pl.padded);
-    if (pl.padded > 0) add(buf, size, " of width %d", pl.width);
-    add(buf, size, ", %d along their rows", pl.rows);
-    switch (pl.why) {
-    case r_padded: case r_none: break;
-    case r_toolong: add(buf, size, " (the longest, of %d slots, is too long to pad)", pl.longest); break;
-    case r_uneven: add(buf, size, " (most are far shorter than the longest, of %d slots, whose length a padded step costs)", pl.longest); break;
-    case r_budget: add(buf, size, " (padded, they would take more than %zu KiB)", paddedbudget >> 10); break;
-    case r_noroom: add(buf, size, " (padded rows could not be had)"); break;
-    }
-    add(buf, size, "; %lld of %lld steps in runs.", pl.runsteps, pl.steps);
-}
-
-void paramline(const thresholdsread &t, char *buf, size_t size) {
-    if (size == 0) return;
-    buf[0] = '\0';
-    if (t.count >= 3) return;
-    add(buf, size, "parameter file: %d of 3 thresholds read", t.count);
-    if (t.ended) {
-        add(buf, size, " before its end");
-    } else {
-        add(buf, size, ", then ");
-        addtext(buf, size, t.stop, true);
-        addplace(buf, size, t.stop);
-        add(buf, size, ", which is not a number");
-    }
-    const char *const names[] = {"m1, m2 and m3 are", "m2 and m3 are", "m3 is"};
-    add(buf, size, "; %s taken as 0.", names[t.count]);
 }
 
 void reporttext(const outcome &o, char *buf, size_t size) {

@@ -104,21 +104,17 @@ void messageline(const outcome &o, char *buf, size_t size);
 
 inline constexpr size_t messagemax = verdictmax + 2 + detailmax;
 
-// The way the replay took, for setters who weigh what a puzzle costs: how
-// many cycles turned as rings, along padded rows and along their rows as
-// read (and why not padded), and how many of the steps went in runs, as
-// "plan: ..." without its line break.
-struct plan;
-void planline(const plan &pl, char *buf, size_t size);
+// Appends to buf, as snprintf would write at its end: the notes that other
+// modules word (the plan, the parameter file) are built with these, so that
+// a token and a place read the same in every line.
+void append(char *buf, size_t size, const char *format, ...);
 
-// Largest plan line plus its terminator.
-inline constexpr size_t planmax = 240;
+// A number or token as written, in quotes where quoted: bytes that do not
+// print, quotes and backslashes escaped, and cut with "...".
+void appendtoken(char *buf, size_t size, const numspot &s, bool quoted);
 
-// A parameter file that gave fewer than three thresholds, for setters:
-// how many, what stopped it, and which were taken as 0. Empty where it
-// gave three.
-struct thresholdsread;
-void paramline(const thresholdsread &t, char *buf, size_t size);
+// " (line L, column C)", where the stream could tell them.
+void appendplace(char *buf, size_t size, const numspot &s);
 
 // The native two-line report, the verdict line and then the score line, each
 // ending in a line break, into buf (always terminated).

@@ -25,8 +25,16 @@ bool load(const std::string &task) {
 
 // The arrangement as it stands, slots 1..n.
 std::vector<int> slotsnow() {
-    const int *slots = arrangement();
-    return std::vector<int>(slots + 1, slots + 1 + n);
+    std::vector<int> slots(static_cast<size_t>(slotcount()) + 1);
+    copyarrangement(slots.data());
+    return std::vector<int>(slots.begin() + 1, slots.end());
+}
+
+// Sets slots 1..n to what start holds.
+void startfrom(const std::vector<int> &start) {
+    std::vector<int> slots(1, 0);
+    slots.insert(slots.end(), start.begin(), start.end());
+    setarrangement(slots.data());
 }
 
 TEST(RotateCycle, OneStepOnEachKindOfCycle) {
@@ -84,7 +92,7 @@ bool replayinpieces(const std::vector<int> &steps, std::mt19937 &rng) {
         size_t size = std::min(steps.size() - at, chunk(rng));
         std::vector<int> batch(steps.begin() + at, steps.begin() + at + size);
         batch.resize(size + replaypad);  // replay writes past the steps
-        if (replay(batch.data(), static_cast<int>(size))) return false;
+        if (applysteps(batch.data(), static_cast<int>(size))) return false;
         at += size;
     }
     return true;
@@ -131,7 +139,7 @@ TEST(Replay, MatchesStepByStep) {
     std::mt19937 rng(5);
     for (const auto &t : tasks) {
         ASSERT_TRUE(load(t.task));
-        std::uniform_int_distribution<int> cycle(1, m), runlen(1, 19);
+        std::uniform_int_distribution<int> cycle(1, cyclecount()), runlen(1, 19);
         for (int round = 0; round < 200; ++round) {
             std::vector<int> steps;
             while (steps.size() < 200) {
@@ -148,13 +156,28 @@ TEST(Replay, MatchesStepByStep) {
     }
 }
 
-// A puzzle for the replay table: n slots and the cycles, each given by its slots.
+// A puzzle for the replay table: n slots and the cycles, each given by its
+// slots, and the plan they must be replayed by, as shapeof tells it.
 struct replaycase {
     std::string what;
     int n;
     std::vector<std::vector<int>> cycles;
+    std::string plan;
     int longestrun = 12;  // steps on one cycle in a row, at most
 };
+
+// The plan as the table names it: the rings, then the padded rows with
+// their width and the bytes of their slot numbers, or the rows as read and
+// why they are not padded.
+std::string shapeof(const plan &pl) {
+    static const char *const why[] = {"", "", "too long", "uneven", "over budget", "no room"};
+    std::string s = std::to_string(pl.rings) + " rings, ";
+    if (pl.padded > 0)
+        return s + std::to_string(pl.padded) + " padded to " + std::to_string(pl.width) + " in " +
+               (pl.twobyte ? "2" : "4") + " bytes";
+    s += std::to_string(pl.rows) + " rows";
+    return pl.why == r_none || pl.why == r_padded ? s : s + " (" + why[pl.why] + ")";
+}
 
 std::string taskof(const replaycase &c) {
     std::string task = std::to_string(c.n) + " " + std::to_string(c.cycles.size()) + "\n";
@@ -213,10 +236,10 @@ std::vector<std::vector<int>> shortcycles(std::vector<int> pool, int count, int 
 // the other cycles keep their own way, in the same puzzle.
 std::vector<replaycase> ringcases(std::mt19937 &rng) {
     std::vector<replaycase> cases;
-    cases.push_back({"a ring of 33 slots, the shortest, in runs longer than itself", 33, {shuffledspan(1, 33, rng)}, 80});
-    cases.push_back({"a ring of 64 slots", 64, {shuffledspan(1, 64, rng)}});
+    cases.push_back({"a ring of 33 slots, the shortest, in runs longer than itself", 33, {shuffledspan(1, 33, rng)}, "1 rings, 0 rows", 80});
+    cases.push_back({"a ring of 64 slots", 64, {shuffledspan(1, 64, rng)}, "1 rings, 0 rows"});
     cases.push_back({"two rings of 33 that share no slot, in turn, each going round", 66,
-                     {shuffledspan(1, 33, rng), shuffledspan(34, 66, rng)}, 2});
+                     {shuffledspan(1, 33, rng), shuffledspan(34, 66, rng)}, "2 rings, 0 rows", 2});
     // Two rings of 100 crossing at slots 99 and 100, and short cycles over
     // ten slots of each and twenty of neither: padded rows beside the rings.
     std::vector<int> a = shuffledspan(1, 100, rng), b = shuffledspan(99, 198, rng), pool;
@@ -226,13 +249,13 @@ std::vector<replaycase> ringcases(std::mt19937 &rng) {
     std::vector<std::vector<int>> crossing = {a};
     for (const auto &c : shortcycles(pool, 12, 8, rng)) crossing.push_back(c);
     crossing.push_back(b);
-    cases.push_back({"rings crossing at two slots among padded rows", 218, crossing});
+    cases.push_back({"rings crossing at two slots among padded rows", 218, crossing, "2 rings, 12 padded to 8 in 2 bytes"});
     // The same with a cycle of 40 that names a slot twice: no padded rows.
     std::vector<std::vector<int>> withlong = crossing;
     std::vector<int> forty(pool.begin(), pool.begin() + 39);
     forty.push_back(forty[5]);
     withlong.push_back(forty);
-    cases.push_back({"rings crossing at two slots among rows as read", 218, withlong});
+    cases.push_back({"rings crossing at two slots among rows as read", 218, withlong, "2 rings, 13 rows (too long)"});
     // Rings that share slots with each other only, one on the slot numbers past 65535.
     std::vector<int> c = shuffledspan(69851, 70000, rng), d = shuffledspan(69701, 69850, rng);
     for (int k = 0; k < 12; ++k) d[k] = c[k];
@@ -240,19 +263,19 @@ std::vector<replaycase> ringcases(std::mt19937 &rng) {
     for (int k = 12; k < 20; ++k) nearend.push_back(c[k]), nearend.push_back(d[k]);
     std::vector<std::vector<int>> wide = {c, d};
     for (const auto &e : shortcycles(nearend, 6, 4, rng)) wide.push_back(e);
-    cases.push_back({"rings sharing twelve slots, beside four-byte padded rows", 70000, wide});
+    cases.push_back({"rings sharing twelve slots, beside four-byte padded rows", 70000, wide, "2 rings, 6 padded to 3 in 4 bytes"});
     // Rings whose shared slots stand side by side, as where rings cross at
     // neighbouring slots: in the first, one group runs round its end (slots
     // 100, 1, 2) and one is in its middle; in the second they are all one group.
     std::vector<int> ordered = shuffledspan(1, 100, rng), neighbours = {100, 1, 2, 50, 51, 52};
     std::sort(ordered.begin(), ordered.end());
     for (int x = 101; x <= 194; ++x) neighbours.push_back(x);
-    cases.push_back({"rings sharing slots side by side, round the end of one", 194, {ordered, neighbours}});
+    cases.push_back({"rings sharing slots side by side, round the end of one", 194, {ordered, neighbours}, "2 rings, 0 rows"});
     // A ring of 300 beside a cycle of 60 that takes 50 of its slots: that
     // one is no ring, and this is.
     std::vector<int> big = shuffledspan(1, 300, rng), most(big.begin(), big.begin() + 50);
     for (int x = 301; x <= 310; ++x) most.push_back(x);
-    cases.push_back({"a ring beside a long cycle that is not one", 310, {big, most}});
+    cases.push_back({"a ring beside a long cycle that is not one", 310, {big, most}, "1 rings, 1 rows (too long)"});
     return cases;
 }
 
@@ -266,34 +289,46 @@ TEST(Replay, EveryPathMatchesStepByStep) {
     // steps, comparing the whole arrangement.
     std::mt19937 rng(11);
     std::vector<replaycase> cases;
+    // Every width in both sizes of slot number, with a ring beside the rows
+    // and without: each of the padded rows' ways is run by some row.
     for (int w = 1; w <= 32; ++w) {
         const int stride = (w + 5) & ~3;
-        cases.push_back({"padded, two-byte slots, width " + std::to_string(w) + ", the largest n for them",
-                         65535 - stride, cyclesfor(65535 - stride, w, rng)});
-        cases.push_back({"padded, four-byte slots, width " + std::to_string(w) + ", the smallest n for them",
-                         65536 - stride, cyclesfor(65536 - stride, w, rng)});
-        cases.push_back({"padded, four-byte slots, width " + std::to_string(w) + ", spare slots past 65535", 65535,
-                         cyclesfor(65535, w, rng)});
-        cases.push_back({"padded, width " + std::to_string(w) + ", few slots", 40, cyclesfor(40, w, rng)});
+        const std::string width = "width " + std::to_string(w), two = " in 2 bytes", four = " in 4 bytes";
+        const std::string padded = "6 padded to " + std::to_string(w);
+        cases.push_back({"padded, two-byte slots, " + width + ", the largest n for them", 65535 - stride,
+                         cyclesfor(65535 - stride, w, rng), "0 rings, " + padded + two});
+        cases.push_back({"padded, four-byte slots, " + width + ", the smallest n for them", 65536 - stride,
+                         cyclesfor(65536 - stride, w, rng), "0 rings, " + padded + four});
+        cases.push_back({"padded, four-byte slots, " + width + ", spare slots past 65535", 65535, cyclesfor(65535, w, rng),
+                         "0 rings, " + padded + four});
+        cases.push_back({"padded, " + width + ", few slots", 40, cyclesfor(40, w, rng), "0 rings, " + padded + two});
+        // A ring of 100 slots the short cycles do not touch.
+        for (int n : {65535 - stride, 65536 - stride}) {
+            std::vector<std::vector<int>> withring = cyclesfor(n, w, rng);
+            withring.push_back(shuffledspan(101, 200, rng));
+            cases.push_back({"padded beside a ring, " + width + ", n = " + std::to_string(n), n, withring,
+                             "1 rings, " + padded + (n + stride <= 65535 ? two : four)});
+        }
     }
     std::vector<int> all33(33), all64(64);
     for (int k = 0; k < 64; ++k) all64[k] = 64 - k;
     for (int k = 0; k < 33; ++k) all33[k] = k + 1;
     std::vector<int> twice64 = all64;
     twice64[40] = twice64[3];
-    cases.push_back({"rows as read: one cycle of 64 slots that names a slot twice", 64, {twice64}});
+    cases.push_back({"rows as read: one cycle of 64 slots that names a slot twice", 64, {twice64}, "0 rings, 1 rows (too long)"});
     std::vector<int> all63(all64.begin() + 1, all64.end());
-    cases.push_back({"rows as read: cycles of 64 and 63 slots that share all but one", 64, {all64, all63}});
+    cases.push_back({"rows as read: cycles of 64 and 63 slots that share all but one", 64, {all64, all63},
+                     "0 rings, 2 rows (too long)"});
     std::vector<std::vector<int>> with33 = cyclesfor(64, 32, rng);
     with33.push_back(all33);
-    cases.push_back({"rows as read: a cycle of 33 among cycles of up to 32", 64, with33});
+    cases.push_back({"rows as read: a cycle of 33 among cycles of up to 32", 64, with33, "0 rings, 7 rows (too long)"});
     std::vector<std::vector<int>> onelong = cyclesfor(40, 2, rng);
     onelong.push_back(std::vector<int>(all33.begin(), all33.begin() + 16));
-    cases.push_back({"rows as read: one cycle of 16 among cycles of 2", 40, onelong});
+    cases.push_back({"rows as read: one cycle of 16 among cycles of 2", 40, onelong, "0 rings, 7 rows (uneven)"});
     // 8000 rows of 36 two-byte entries pass the budget.
     std::vector<std::vector<int>> many;
     for (int c = 0; c < 8000; ++c) many.push_back(cyclesfor(40, 32, rng)[c % 6]);
-    cases.push_back({"rows as read: padded rows would pass 512 KiB", 40, many});
+    cases.push_back({"rows as read: padded rows would pass 512 KiB", 40, many, "0 rings, 8000 rows (over budget)"});
     // The table of which cycles repeat a slot is made for the runs on them.
     std::vector<std::vector<int>> repeats;
     for (int c = 0; c < 300; ++c) {
@@ -301,26 +336,27 @@ TEST(Replay, EveryPathMatchesStepByStep) {
         for (int &x : cycle) x = 1 + static_cast<int>(rng() % 6);
         repeats.push_back(cycle);
     }
-    cases.push_back({"300 cycles of 6 slots, most naming one twice", 6, repeats});
+    cases.push_back({"300 cycles of 6 slots, most naming one twice", 6, repeats, "0 rings, 300 padded to 5 in 2 bytes"});
     for (const replaycase &c : ringcases(rng)) cases.push_back(c);
 
     for (const replaycase &c : cases) {
         ASSERT_TRUE(load(taskof(c)));
         // A shuffled arrangement, kept to start every round from.
-        std::vector<int> start(static_cast<size_t>(n));
-        for (int k = 0; k < n; ++k) start[static_cast<size_t>(k)] = k + 1;
+        std::vector<int> start(static_cast<size_t>(slotcount()));
+        for (int k = 0; k < slotcount(); ++k) start[static_cast<size_t>(k)] = k + 1;
         std::shuffle(start.begin(), start.end(), rng);
-        std::uniform_int_distribution<int> cycle(1, m), runlen(1, c.longestrun);
+        std::uniform_int_distribution<int> cycle(1, cyclecount()), runlen(1, c.longestrun);
         for (int round = 0; round < 8; ++round) {
             std::vector<int> steps;
             while (steps.size() < 300) steps.insert(steps.end(), static_cast<size_t>(runlen(rng)), cycle(rng));
-            std::copy(start.begin(), start.end(), arrangement() + 1);
+            startfrom(start);
             for (int j : steps) rotatecycle(j);
             std::vector<int> expected = slotsnow();
-            std::copy(start.begin(), start.end(), arrangement() + 1);
+            startfrom(start);
             ASSERT_TRUE(replayinpieces(steps, rng));
             ASSERT_TRUE(slotsnow() == expected) << c.what << ", round " << round;
         }
+        EXPECT_EQ(shapeof(replayplan()), c.plan) << c.what;
     }
 }
 

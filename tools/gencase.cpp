@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "status.h"
 #include "sysio.h"
 #include "version.h"
 
@@ -19,7 +20,7 @@ namespace {
 const long long steplimit = 1000000;
 
 // The exit statuses, as the help gives them.
-const int written = 0, cannotwrite = 1, badoptions = 2, nomemory = 3;
+using namespace gencaseexit;
 
 enum shape { s_random, s_disjoint, s_crossing, s_repeats };
 

@@ -8,7 +8,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 src=$top/src
 list=no
 if [ "${1:-}" = --files ]; then list=yes; shift; fi
-case ${1:-} in
+prog=${1:-}
+case $prog in
   checker) main=checker.cpp ;;
   checker-icpc) main=icpc.cpp ;;
   checker-cms) main=cms.cpp ;;
@@ -18,18 +19,35 @@ case ${1:-} in
   gencase) main=../tools/gencase.cpp ;;
   *) sed -n '3,4p' "$0" >&2; exit 2 ;;
 esac
-# Every program is the shared core and its own main file; the setters'
-# generator needs only the headers it includes.
-files="alloc.cpp cgroup.cpp numread.cpp verdict.cpp taskdata.cpp replay/runs.cpp replay/rings.cpp replay/padded.cpp replay/rows.cpp
-  replay/plan.cpp puzzle.cpp score.cpp check.cpp $main"
-[ "$1" = gencase ] && files=$main
+# A program takes the modules whose headers it includes, and theirs in
+# turn: a header foo.h brings foo.cpp where there is one. They are joined in
+# this order, then its own main file.
+order="alloc.cpp args.cpp cgroup.cpp numread.cpp verdict.cpp taskdata.cpp replay/runs.cpp replay/rings.cpp replay/padded.cpp
+  replay/rows.cpp replay/plan.cpp puzzle.cpp score.cpp check.cpp"
+cd "$src"
+includes() { sed -n 's/^#include "\([^"]*\)".*/\1/p' "$1"; }
+seen=" " todo=$main
+while [ -n "$todo" ]; do
+  set -- $todo
+  file=$1
+  shift
+  todo="$*"
+  case "$seen" in *" $file "*) continue ;; esac
+  seen="$seen$file "
+  for h in $(includes "$file"); do
+    todo="$todo $h"
+    [ -f "${h%.h}.cpp" ] && todo="$todo ${h%.h}.cpp"
+  done
+done
+files=
+for f in $order; do case "$seen" in *" $f "*) files="$files $f" ;; esac; done
+files="$files $main"
 if [ $list = yes ]; then printf '%s\n' $files; exit; fi
 version=$(sed -n 's/^#define CYCLECHECK_VERSION "\(.*\)"/\1/p' "$src/version.h")
 # The sources' own hash names the version exactly, and changes only with them.
-sources=$(cd "$src" && cat $files *.h replay/*.h | sha256sum | cut -c1-12)
+sources=$(cat $files *.h replay/*.h | sha256sum | cut -c1-12)
 
-echo "// $1: cyclecheck $version (sources $sources) as one source file, written by tools/onefile.sh; change the sources, not this file."
-cd "$src"
+echo "// $prog: cyclecheck $version (sources $sources) as one source file, written by tools/onefile.sh; change the sources, not this file."
 # Each quoted include brings in its header the first time and is dropped after.
 awk '
 function emit(file,    line, name, shown) {

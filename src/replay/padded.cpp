@@ -7,9 +7,6 @@
 #include <utility>
 
 #include "alloc.h"
-#include "replay/rings.h"
-#include "replay/runs.h"
-#include "tables.h"
 
 namespace {
 
@@ -22,8 +19,6 @@ unsigned char *padded = nullptr;
 // slots, so the real copies are exactly rotaterow's.
 constexpr int rowstride(int w) { return (w + 5) & ~3; }  // w + 2 entries, rounded up
 
-// Slot numbers take two bytes each where they can, so more rows stay in cache.
-bool narrow(int w) { return static_cast<long long>(n) + rowstride(w) <= 0xFFFF; }
 
 template <typename T>
 void fillpadded(T *rows, int stride) {
@@ -72,7 +67,8 @@ inline void turnpadded(const T *t, int len, int r) {
 }
 
 template <typename T, int w, bool withrings>
-void replaywidth(const int *steps, int count) {
+long long replaywidth(const int *steps, int count) {
+    long long runs = 0;
     const T *rows = reinterpret_cast<const T *>(padded);
     const size_t stride = rowstride(w);
     const auto copies = std::make_index_sequence<w - 1>();
@@ -80,7 +76,7 @@ void replaywidth(const int *steps, int count) {
         const int j = steps[i];
         const T *t = rows + stride * static_cast<size_t>(j);
         if (withrings && ringat[j] != nullptr) {
-            i = ringsteps(steps, i);
+            i = ringsteps(steps, i, runs);
             continue;
         }
         if (steps[i + 1] != j) {
@@ -93,7 +89,7 @@ void replaywidth(const int *steps, int count) {
         i += r;
         if (isdistinct(j)) {
             const int len = t[stride - 1];
-            runsteps += r;
+            runs += r;
             r %= len;
             if (r > 1) {
                 turnpadded<T, w>(t, len, r);
@@ -102,6 +98,7 @@ void replaywidth(const int *steps, int count) {
         }
         while (r-- > 0) steppadded<T, w>(t, copies);
     }
+    return runs;
 }
 
 template <typename T, bool withrings, size_t... w>
@@ -117,6 +114,9 @@ replayway wayof(bool twobytes, int w) {
 }
 
 }  // namespace
+
+// Slot numbers take two bytes each where they can, so more rows stay in cache.
+bool narrow(int w) { return static_cast<long long>(n) + rowstride(w) <= 0xFFFF; }
 
 size_t paddedbytes(int w) { return (static_cast<size_t>(m) + 1) * rowstride(w) * (narrow(w) ? 2 : 4); }
 

@@ -5,11 +5,9 @@
 
 #include "alloc.h"
 #include "replay/padded.h"
-#include "replay/rings.h"
 #include "replay/rows.h"
-#include "replay/runs.h"
 #include "replay/way.h"
-#include "tables.h"
+#include "verdict.h"
 
 namespace {
 
@@ -101,6 +99,7 @@ rowreason planrows(bool withrings) {
     current.padded = rowed;
     current.rows = 0;
     current.width = w;
+    current.twobyte = narrow(w);
     return r_padded;
 }
 
@@ -126,7 +125,7 @@ lack replay(int *steps, int count) {
     if (!current.made)
         if (lack l = planreplay()) return l;
     if (!ringsloaded()) loadrings();
-    way(steps, count);
+    current.runsteps += way(steps, count);
     current.steps += count;
     return {};
 }
@@ -141,8 +140,24 @@ void forgetreplay() {
     way = nullptr;
 }
 
-plan replayplan() {
-    plan told = current;
-    told.runsteps = runsteps;
-    return told;
+plan replayplan() { return current; }
+
+void planline(char *buf, size_t size) {
+    if (size == 0) return;
+    buf[0] = '\0';
+    const plan pl = replayplan();
+    if (!pl.made) return;
+    append(buf, size, "plan: %d cycle%s as rings, %d as padded rows", pl.rings, pl.rings == 1 ? "" : "s", pl.padded);
+    if (pl.padded > 0) append(buf, size, " of width %d", pl.width);
+    append(buf, size, ", %d along their rows", pl.rows);
+    switch (pl.why) {
+    case r_padded: case r_none: break;
+    case r_toolong: append(buf, size, " (the longest, of %d slots, is too long to pad)", pl.longest); break;
+    case r_uneven:
+        append(buf, size, " (most are far shorter than the longest, of %d slots, whose length a padded step costs)", pl.longest);
+        break;
+    case r_budget: append(buf, size, " (padded, they would take more than %zu KiB)", paddedbudget >> 10); break;
+    case r_noroom: append(buf, size, " (padded rows could not be had)"); break;
+    }
+    append(buf, size, "; %lld of %lld steps in runs.", pl.runsteps, pl.steps);
 }

@@ -30,6 +30,7 @@ struct plan {
     int rings;       // cycles turned as rings
     int padded;      // cycles along padded rows
     int width;       // the padded rows' width
+    bool twobyte;    // and whether their slot numbers take two bytes each
     int rows;        // cycles along their rows as read
     int longest;     // the longest cycle that is no ring
     rowreason why;   // why those are not padded
@@ -56,3 +57,12 @@ void forgetreplay();
 
 // The plan as it stands, made false before the first replay.
 plan replayplan();
+
+// The way the replay took, for setters who weigh what a puzzle costs: how
+// many cycles turned as rings, along padded rows and along their rows as
+// read (and why not padded), and how many of the steps went in runs, as
+// "plan: ..." without its line break; empty where no step was replayed.
+void planline(char *buf, size_t size);
+
+// Largest plan line plus its terminator.
+inline constexpr size_t planmax = 240;

@@ -81,15 +81,16 @@ inline void stepring(ring &g) {
 }
 
 // The steps from steps[i] on along rings, steps[i] naming one: a run of
-// steps on it at once, or else every single step along rings up to the
-// first of a run or of a cycle that is not a ring. Returns the index of the
-// step after them. Inline, for the ways that call it keep it in their loops.
-inline int ringsteps(const int *steps, int i) {
+// steps on it at once, counted in runs, or else every single step along
+// rings up to the first of a run or of a cycle that is not a ring. Returns
+// the index of the step after them. Inline, for the ways that call it keep
+// it in their loops.
+inline int ringsteps(const int *steps, int i, long long &runs) {
     ring *g = ringat[steps[i]];
     if (steps[i + 1] == steps[i]) {
         const int r = runat(steps, i);
         turnring(*g, r);
-        runsteps += r;
+        runs += r;
         return i + r;
     }
     // Step 0, after the last, names no ring.

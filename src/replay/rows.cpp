@@ -1,10 +1,6 @@
 // The rows as read: each step along its cycle's row in the cycle table, the rows ahead fetched into the cache, runs turned at once, rings taken in turn.
 #include "replay/rows.h"
 
-#include "replay/rings.h"
-#include "replay/runs.h"
-#include "tables.h"
-
 namespace {
 
 // The next row is found before this one is rotated: the rotation's loop
@@ -12,13 +8,14 @@ namespace {
 // next step then starts with its row already at hand. Rows further ahead
 // are fetched into the cache while earlier steps run.
 template <bool withrings>
-void replayrows(const int *steps, int count) {
+long long replayrows(const int *steps, int count) {
+    long long runs = 0;
     const int *next = rowof(steps[0]);
     for (int i = 0; i < count;) {
         const int j = steps[i];
         const int *c = next;
         if (withrings && ringat[j] != nullptr) {
-            i = ringsteps(steps, i);
+            i = ringsteps(steps, i, runs);
             next = rowof(steps[i]);
             continue;
         }
@@ -43,7 +40,7 @@ void replayrows(const int *steps, int count) {
         i += r;
         next = rowof(steps[i]);
         if (isdistinct(j)) {
-            runsteps += r;
+            runs += r;
             r %= c[0];
             if (r > 2) {
                 turnrow(c, r);
@@ -52,6 +49,7 @@ void replayrows(const int *steps, int count) {
         }
         while (r-- > 0) rotaterow(c);
     }
+    return runs;
 }
 
 }  // namespace

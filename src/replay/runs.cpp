@@ -6,8 +6,6 @@
 #include "alloc.h"
 #include "tables.h"
 
-long long runsteps = 0;
-
 namespace {
 
 // Two bits a cycle, whether its repeats are known and whether it names
@@ -72,5 +70,4 @@ void turnrow(const int *c, int r) {
 void dropruns() {
     drop(known);
     drop(seen);
-    runsteps = 0;
 }

@@ -12,9 +12,6 @@ inline int runat(const int *steps, int i) {
     return r;
 }
 
-// Steps taken whole in runs so far, for the plan's account.
-extern long long runsteps;
-
 // Makes the tables that say which cycles name each slot once, before the
 // first step: a run may come at any step, and a table it could not have
 // then would end the judging. The lack where they cannot be had.

@@ -1,4 +1,4 @@
-// What the ways of replaying share: the form of a way, how far ahead into the steps each looks, and fetching ahead.
+// What a way of replaying sees, and all it sees: the slots and the rows, the rings and the runs, the form of a way, how far ahead into the steps each looks, and fetching ahead.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,13 @@
 #endif
 
 #include "replay/plan.h"
+#include "replay/rings.h"
+#include "replay/runs.h"
+#include "tables.h"
 
-// A way of replaying: the steps, padded as replay() pads them.
-using replayway = void (*)(const int *steps, int count);
+// A way of replaying: the steps, padded as replay() pads them, applied in
+// order; it returns how many of them it took whole in runs of one cycle.
+using replayway = long long (*)(const int *steps, int count);
 
 // How far ahead of the step at hand the ways look into the steps; each
 // reads into the padding past the last step, which must be there.

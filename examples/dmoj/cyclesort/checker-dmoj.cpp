@@ -1,4 +1,4 @@
-// checker-dmoj: cyclecheck 1.1 (sources 98ffac7b490b) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// checker-dmoj: cyclecheck 1.1 (sources e40521c07c03) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/alloc.cpp
 // Every table the programs make: the account of what each holds, how it is had and grown, and the room a memory cgroup leaves.
 // ---- src/alloc.h
@@ -629,6 +629,97 @@ void droptable(void *t) {
     held -= charge(*e);
     *e = holding{};
     forgetrefusals();
+}
+// ---- src/args.cpp
+// The command line and the channels: help, version and usage, the flags' whole numbers, and the report's delivery.
+// ---- src/args.h
+// What every program does with its command line and its channels: help and version, usage, whole numbers as flags take them, and whether the report reached its channel.
+
+#include <cstdio>
+
+// A lone -h or --help prints usage on standard output, a lone --version
+// the program's name and version (status 0); fewer than need arguments
+// print the usage, or brief where given, on bad (status badstatus). -1
+// when the run goes on.
+int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus,
+              FILE *bad = stderr, const char *brief = nullptr);
+
+// Whether the report reached its channels: standard output, where out,
+// flushed with no error and closed, and standard error, where err, with no
+// error. False, said on standard error where it can be, when it did not (a
+// full disk, a closed descriptor, a broken pipe): a harness would otherwise
+// read an empty report with a success status.
+bool delivered(const char *name, bool out, bool err);
+
+// A command-line argument that is a whole number in the 32-bit range and
+// nothing else, as the judges' flags take them.
+bool wholearg(const char *s, int &v);
+
+// The count numbers a flag takes, from the have arguments at args, into v:
+// the place of the first that is not a whole number in range (have for
+// one that is missing), or -1 when all are.
+int wholeargs(char **args, int have, int count, int *v);
+
+// The range those numbers must lie in, as the flags' messages give it.
+inline constexpr char wholerange[] = "each from -2147483648 to 2147483647";
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// ---- src/version.h
+// The release these programs are, named once: CMake and the single-file sources take it from here.
+
+#define CYCLECHECK_VERSION "1.1"
+
+int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad,
+              const char *brief) {
+    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s (cyclecheck) %s\n", name, CYCLECHECK_VERSION);
+        return 0;
+    }
+    if (argc < need + 1) {
+        std::fputs(brief != nullptr ? brief : usage, bad);
+        return badstatus;
+    }
+    return -1;
+}
+
+bool delivered(const char *name, bool out, bool err) {
+    bool outok = true;
+    if (out) {
+        outok = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+        int why = errno;
+        // Closed, so that an error the system tells only then is seen too.
+        if (std::fclose(stdout) != 0 && outok) {
+            outok = false;
+            why = errno;
+        }
+        if (!outok) std::fprintf(stderr, "%s: the report could not be written to standard output: %s\n", name, std::strerror(why));
+    }
+    const bool errok = !err || (std::fflush(stderr) == 0 && std::ferror(stderr) == 0);
+    return outok && errok;
+}
+
+int wholeargs(char **args, int have, int count, int *v) {
+    for (int k = 0; k < count; ++k)
+        if (k >= have || !wholearg(args[k], v[k])) return k < have ? k : have;
+    return -1;
+}
+
+bool wholearg(const char *s, int &v) {
+    char *end;
+    errno = 0;
+    long x = std::strtol(s, &end, 10);
+    if (*s == '\0' || *end != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
+    v = static_cast<int>(x);
+    return true;
 }
 // ---- src/cgroup.cpp
 // The memory a process's cgroup leaves it, read from the cgroup files of either hierarchy (v1's memory controller, v2's unified one).
@@ -1580,21 +1671,17 @@ void messageline(const outcome &o, char *buf, size_t size);
 
 inline constexpr size_t messagemax = verdictmax + 2 + detailmax;
 
-// The way the replay took, for setters who weigh what a puzzle costs: how
-// many cycles turned as rings, along padded rows and along their rows as
-// read (and why not padded), and how many of the steps went in runs, as
-// "plan: ..." without its line break.
-struct plan;
-void planline(const plan &pl, char *buf, size_t size);
+// Appends to buf, as snprintf would write at its end: the notes that other
+// modules word (the plan, the parameter file) are built with these, so that
+// a token and a place read the same in every line.
+void append(char *buf, size_t size, const char *format, ...);
 
-// Largest plan line plus its terminator.
-inline constexpr size_t planmax = 240;
+// A number or token as written, in quotes where quoted: bytes that do not
+// print, quotes and backslashes escaped, and cut with "...".
+void appendtoken(char *buf, size_t size, const numspot &s, bool quoted);
 
-// A parameter file that gave fewer than three thresholds, for setters:
-// how many, what stopped it, and which were taken as 0. Empty where it
-// gave three.
-struct thresholdsread;
-void paramline(const thresholdsread &t, char *buf, size_t size);
+// " (line L, column C)", where the stream could tell them.
+void appendplace(char *buf, size_t size, const numspot &s);
 
 // The native two-line report, the verdict line and then the score line, each
 // ending in a line break, into buf (always terminated).
@@ -1621,90 +1708,6 @@ const char *tablename(const char *site);
 #include <cstdio>
 #include <cstring>
 
-// ---- src/replay/plan.h
-// The replay of steps on the puzzle: the plan, which way each cycle turns and why, made before the first step, and the calls the judging makes.
-
-#include <cstddef>
-
-
-// The plan's thresholds, each named once: what a way costs decides where
-// it is taken (bench/README.md has the measurements behind them).
-inline constexpr int widest = 32;                 // the longest cycle a padded row holds; every ring is longer
-inline constexpr int ringshare = 3;               // a ring pays where at most 1 in ringshare of its slots is shared
-inline constexpr int unevenness = 2;              // padded rows pay where the mean length is at least 1 / unevenness of the longest
-inline constexpr size_t paddedbudget = 512 << 10;  // bytes, at most, for the padded rows
-
-// Why the cycles that are no rings do not turn along padded rows.
-enum rowreason {
-    r_padded,   // they do
-    r_none,     // every cycle is a ring, or there is none
-    r_toolong,  // the longest is longer than widest
-    r_uneven,   // most are far shorter than the longest, whose length every padded step costs
-    r_budget,   // the padded rows would pass paddedbudget
-    r_noroom,   // there is no room for them: no slot numbers past n, or no memory
-};
-
-// Which way each cycle turns: the rings (ringat, rings.h), and every other
-// cycle along padded rows of one width or else along its row as read; and
-// what the steps so far took.
-struct plan {
-    bool made;
-    int rings;       // cycles turned as rings
-    int padded;      // cycles along padded rows
-    int width;       // the padded rows' width
-    int rows;        // cycles along their rows as read
-    int longest;     // the longest cycle that is no ring
-    rowreason why;   // why those are not padded
-    long long steps;     // steps replayed
-    long long runsteps;  // of them, steps taken whole in runs of one cycle
-};
-
-// Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
-// replaypad entries from steps[count] on must exist: they are overwritten.
-// The plan is made at the first call, every table it takes with it, the
-// tables it needs first and padded rows, which only speed it up, last.
-// The lack, no step applied, where a table the plan needs cannot be had:
-// the way left would cost many times as much.
-inline constexpr int replaypad = 25;
-lack replay(int *steps, int count);
-
-// The replay may hold the contents of some slots outside p; this puts them
-// back. Called through arrangement() (puzzle.h) alone.
-void writeback();
-
-// Drops the plan and every table made for replaying, before another puzzle
-// is loaded.
-void forgetreplay();
-
-// The plan as it stands, made false before the first replay.
-plan replayplan();
-// ---- src/score.h
-// The score thresholds of a test case and the ladder that grades an accepted answer.
-
-
-extern int m1;  // highest step count that scores 10
-extern int m2;  // highest step count that scores 5
-extern int m3;  // highest step count that scores 3
-
-// How the parameter file was read: how many thresholds it gave, and where
-// a file that gave fewer than three stopped (at its end, or at a token
-// that is no number).
-struct thresholdsread {
-    int count;
-    bool ended;
-    numspot stop;
-};
-extern thresholdsread thresholdsgot;
-
-// Loads the thresholds from the parameter file. False, with o set, when the
-// file cannot be opened or read; thresholds the file does not give stay 0.
-bool readparam(const char *path, outcome &o);
-
-// The same from a stream that is already open.
-void loadparam(numin &f);
-
-// The score of an accepted answer of k steps: 10, 5, 3 or 1.
-int ladder(int k);
 
 namespace {
 
@@ -1736,6 +1739,31 @@ const struct {
 };
 
 }  // namespace
+
+void append(char *buf, size_t size, const char *format, ...) {
+    size_t used = std::strlen(buf);
+    if (used + 1 >= size) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf + used, size - used, format, args);
+    va_end(args);
+}
+
+void appendtoken(char *buf, size_t size, const numspot &s, bool quoted) {
+    if (quoted) append(buf, size, "\"");
+    for (unsigned i = 0; i < s.shown; ++i) {
+        unsigned char c = s.text[i];
+        if (c == '"' || c == '\\') append(buf, size, "\\%c", c);
+        else if (c >= 32 && c < 127) append(buf, size, "%c", c);
+        else append(buf, size, "\\x%02x", c);
+    }
+    if (s.cut) append(buf, size, "...");
+    if (quoted) append(buf, size, "\"");
+}
+
+void appendplace(char *buf, size_t size, const numspot &s) {
+    if (s.line != 0) append(buf, size, " (line %llu, column %llu)", s.line, s.column);
+}
 
 bool juryfault(const outcome &o) {
     switch (o.kind) {
@@ -1789,37 +1817,10 @@ void verdictline(const outcome &o, char *buf, size_t size) {
 
 namespace {
 
-// Appends to buf, as snprintf would write at its end.
-void add(char *buf, size_t size, const char *format, ...) {
-    size_t used = std::strlen(buf);
-    if (used + 1 >= size) return;
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf + used, size - used, format, args);
-    va_end(args);
-}
-
-// A number or token as written, in quotes where it is no number: bytes
-// that do not print, quotes and backslashes escaped, and cut with "...".
-void addtext(char *buf, size_t size, const numspot &s, bool quoted) {
-    if (quoted) add(buf, size, "\"");
-    for (unsigned i = 0; i < s.shown; ++i) {
-        unsigned char c = s.text[i];
-        if (c == '"' || c == '\\') add(buf, size, "\\%c", c);
-        else if (c >= 32 && c < 127) add(buf, size, "%c", c);
-        else add(buf, size, "\\x%02x", c);
-    }
-    if (s.cut) add(buf, size, "...");
-    if (quoted) add(buf, size, "\"");
-}
-
-void addplace(char *buf, size_t size, const numspot &s) {
-    if (s.line != 0) add(buf, size, " (line %llu, column %llu)", s.line, s.column);
-}
 
 void addnumber(char *buf, size_t size, const numspot &s) {
-    if (s.shown == 0 && s.length > 0) add(buf, size, "a number of %llu digits", s.length);
-    else addtext(buf, size, s, false);
+    if (s.shown == 0 && s.length > 0) append(buf, size, "a number of %llu digits", s.length);
+    else appendtoken(buf, size, s, false);
 }
 
 // Why an answer took no step, before the slots it left out of order; the
@@ -1828,22 +1829,22 @@ void addcount(const detail &d, char *buf, size_t size) {
     const numspot &s = d.countspot;
     switch (d.counted) {
     case k_steps: break;
-    case k_ended: add(buf, size, "no step count could be read: the file ends before any number, so no step was replayed"); break;
+    case k_ended: append(buf, size, "no step count could be read: the file ends before any number, so no step was replayed"); break;
     case k_notnumber:
-        add(buf, size, "no step count could be read: its first token, ");
-        addtext(buf, size, s, true);
-        addplace(buf, size, s);
-        add(buf, size, ", is not a number, so no step was replayed");
+        append(buf, size, "no step count could be read: its first token, ");
+        appendtoken(buf, size, s, true);
+        appendplace(buf, size, s);
+        append(buf, size, ", is not a number, so no step was replayed");
         break;
     case k_bom:
-        add(buf, size, "no step count could be read: the file starts with a UTF-8 byte order mark, which is no number, "
+        append(buf, size, "no step count could be read: the file starts with a UTF-8 byte order mark, which is no number, "
                        "so no step was replayed");
         break;
     case k_nosteps:
-        add(buf, size, "the step count is ");
+        append(buf, size, "the step count is ");
         addnumber(buf, size, s);
-        addplace(buf, size, s);
-        add(buf, size, ", so no step was replayed");
+        appendplace(buf, size, s);
+        append(buf, size, ", so no step was replayed");
         break;
     }
 }
@@ -1853,41 +1854,41 @@ void adddetail(const detail &d, char *buf, size_t size, const char *sep) {
     switch (d.kind) {
     case d_none: break;
     case d_range:
-        add(buf, size, "step %d is ", d.step);
+        append(buf, size, "step %d is ", d.step);
         addnumber(buf, size, d.spot);
-        addplace(buf, size, d.spot);
-        if (d.cycles > 0) add(buf, size, ", but the cycles are numbered 1..%d.", d.cycles);
-        else add(buf, size, ", but there are no cycles.");
+        appendplace(buf, size, d.spot);
+        if (d.cycles > 0) append(buf, size, ", but the cycles are numbered 1..%d.", d.cycles);
+        else append(buf, size, ", but there are no cycles.");
         break;
     case d_notnumber:
-        add(buf, size, "step %d is ", d.step);
-        addtext(buf, size, d.spot, true);
-        addplace(buf, size, d.spot);
-        add(buf, size, ", which is not a number.");
+        append(buf, size, "step %d is ", d.step);
+        appendtoken(buf, size, d.spot, true);
+        appendplace(buf, size, d.spot);
+        append(buf, size, ", which is not a number.");
         break;
     case d_ended:
-        if (d.step == 1) add(buf, size, "the file ends before its first step; the count is %d.", d.count);
-        else add(buf, size, "the file ends after %d of its %d steps.", d.step - 1, d.count);
+        if (d.step == 1) append(buf, size, "the file ends before its first step; the count is %d.", d.count);
+        else append(buf, size, "the file ends after %d of its %d steps.", d.step - 1, d.count);
         break;
     case d_count:
-        add(buf, size, "the step count is ");
+        append(buf, size, "the step count is ");
         addnumber(buf, size, d.spot);
-        addplace(buf, size, d.spot);
-        add(buf, size, "; at most %d steps are allowed.", d.count);
+        appendplace(buf, size, d.spot);
+        append(buf, size, "; at most %d steps are allowed.", d.count);
         break;
     case d_bom:
-        add(buf, size, "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.");
+        append(buf, size, "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.");
         break;
     case d_order:
         if (d.counted != k_steps) {
             addcount(d, buf, size);
-            add(buf, size, "%s", sep);
+            append(buf, size, "%s", sep);
         }
-        add(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
-        add(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
+        append(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
+        append(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
         for (int k = 0; k < d.misplaced && k < misplacedshown; ++k)
-            add(buf, size, "%sslot %d holds %d", k > 0 ? ", " : "", d.slot[k], d.holds[k]);
-        add(buf, size, d.misplaced > misplacedshown ? ", ..." : ".");
+            append(buf, size, "%sslot %d holds %d", k > 0 ? ", " : "", d.slot[k], d.holds[k]);
+        append(buf, size, d.misplaced > misplacedshown ? ", ..." : ".");
         break;
     }
 }
@@ -1899,7 +1900,7 @@ void detailline(const outcome &o, char *buf, size_t size) {
     buf[0] = '\0';
     if (o.why.kind == d_none) return;
     const bool jury = juryfault(o);
-    if (jury) add(buf, size, "jury answer: ");
+    if (jury) append(buf, size, "jury answer: ");
     adddetail(o.why, buf, size, jury ? ".\njury answer: " : ".\n");
 }
 
@@ -1907,41 +1908,8 @@ void messageline(const outcome &o, char *buf, size_t size) {
     verdictline(o, buf, size);
     // On one line the verdict has told already whose answer it is.
     if (o.why.kind == d_none) return;
-    add(buf, size, "; ");
+    append(buf, size, "; ");
     adddetail(o.why, buf, size, "; ");
-}
-
-void planline(const plan &pl, char *buf, size_t size) {
-    if (size == 0) return;
-    buf[0] = '\0';
-    add(buf, size, "plan: %d cycle%s as rings, %d as padded rows", pl.rings, pl.rings == 1 ? "" : "s", pl.padded);
-    if (pl.padded > 0) add(buf, size, " of width %d", pl.width);
-    add(buf, size, ", %d along their rows", pl.rows);
-    switch (pl.why) {
-    case r_padded: case r_none: break;
-    case r_toolong: add(buf, size, " (the longest, of %d slots, is too long to pad)", pl.longest); break;
-    case r_uneven: add(buf, size, " (most are far shorter than the longest, of %d slots, whose length a padded step costs)", pl.longest); break;
-    case r_budget: add(buf, size, " (padded, they would take more than %zu KiB)", paddedbudget >> 10); break;
-    case r_noroom: add(buf, size, " (padded rows could not be had)"); break;
-    }
-    add(buf, size, "; %lld of %lld steps in runs.", pl.runsteps, pl.steps);
-}
-
-void paramline(const thresholdsread &t, char *buf, size_t size) {
-    if (size == 0) return;
-    buf[0] = '\0';
-    if (t.count >= 3) return;
-    add(buf, size, "parameter file: %d of 3 thresholds read", t.count);
-    if (t.ended) {
-        add(buf, size, " before its end");
-    } else {
-        add(buf, size, ", then ");
-        addtext(buf, size, t.stop, true);
-        addplace(buf, size, t.stop);
-        add(buf, size, ", which is not a number");
-    }
-    const char *const names[] = {"m1, m2 and m3 are", "m2 and m3 are", "m3 is"};
-    add(buf, size, "; %s taken as 0.", names[t.count]);
 }
 
 void reporttext(const outcome &o, char *buf, size_t size) {
@@ -2284,9 +2252,6 @@ inline int runat(const int *steps, int i) {
     return r;
 }
 
-// Steps taken whole in runs so far, for the plan's account.
-extern long long runsteps;
-
 // Makes the tables that say which cycles name each slot once, before the
 // first step: a run may come at any step, and a table it could not have
 // then would end the judging. The lack where they cannot be had.
@@ -2307,8 +2272,6 @@ void dropruns();
 
 #include <cstdint>
 
-
-long long runsteps = 0;
 
 namespace {
 
@@ -2374,7 +2337,6 @@ void turnrow(const int *c, int r) {
 void dropruns() {
     drop(known);
     drop(seen);
-    runsteps = 0;
 }
 // ---- src/replay/rings.cpp
 // Rings: their tables made for the cycles the plan chose, a run turned at once, and their contents taken from p and put back.
@@ -2459,15 +2421,16 @@ inline void stepring(ring &g) {
 }
 
 // The steps from steps[i] on along rings, steps[i] naming one: a run of
-// steps on it at once, or else every single step along rings up to the
-// first of a run or of a cycle that is not a ring. Returns the index of the
-// step after them. Inline, for the ways that call it keep it in their loops.
-inline int ringsteps(const int *steps, int i) {
+// steps on it at once, counted in runs, or else every single step along
+// rings up to the first of a run or of a cycle that is not a ring. Returns
+// the index of the step after them. Inline, for the ways that call it keep
+// it in their loops.
+inline int ringsteps(const int *steps, int i, long long &runs) {
     ring *g = ringat[steps[i]];
     if (steps[i + 1] == steps[i]) {
         const int r = runat(steps, i);
         turnring(*g, r);
-        runsteps += r;
+        runs += r;
         return i + r;
     }
     // Step 0, after the last, names no ring.
@@ -2615,16 +2578,84 @@ void droprings() {
 #include <cstddef>
 
 // ---- src/replay/way.h
-// What the ways of replaying share: the form of a way, how far ahead into the steps each looks, and fetching ahead.
+// What a way of replaying sees, and all it sees: the slots and the rows, the rings and the runs, the form of a way, how far ahead into the steps each looks, and fetching ahead.
 
 #include <cstdint>
 #if defined(_MSC_VER) && defined(_M_X64)
 #include <xmmintrin.h>
 #endif
 
+// ---- src/replay/plan.h
+// The replay of steps on the puzzle: the plan, which way each cycle turns and why, made before the first step, and the calls the judging makes.
 
-// A way of replaying: the steps, padded as replay() pads them.
-using replayway = void (*)(const int *steps, int count);
+#include <cstddef>
+
+
+// The plan's thresholds, each named once: what a way costs decides where
+// it is taken (bench/README.md has the measurements behind them).
+inline constexpr int widest = 32;                 // the longest cycle a padded row holds; every ring is longer
+inline constexpr int ringshare = 3;               // a ring pays where at most 1 in ringshare of its slots is shared
+inline constexpr int unevenness = 2;              // padded rows pay where the mean length is at least 1 / unevenness of the longest
+inline constexpr size_t paddedbudget = 512 << 10;  // bytes, at most, for the padded rows
+
+// Why the cycles that are no rings do not turn along padded rows.
+enum rowreason {
+    r_padded,   // they do
+    r_none,     // every cycle is a ring, or there is none
+    r_toolong,  // the longest is longer than widest
+    r_uneven,   // most are far shorter than the longest, whose length every padded step costs
+    r_budget,   // the padded rows would pass paddedbudget
+    r_noroom,   // there is no room for them: no slot numbers past n, or no memory
+};
+
+// Which way each cycle turns: the rings (ringat, rings.h), and every other
+// cycle along padded rows of one width or else along its row as read; and
+// what the steps so far took.
+struct plan {
+    bool made;
+    int rings;       // cycles turned as rings
+    int padded;      // cycles along padded rows
+    int width;       // the padded rows' width
+    bool twobyte;    // and whether their slot numbers take two bytes each
+    int rows;        // cycles along their rows as read
+    int longest;     // the longest cycle that is no ring
+    rowreason why;   // why those are not padded
+    long long steps;     // steps replayed
+    long long runsteps;  // of them, steps taken whole in runs of one cycle
+};
+
+// Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
+// replaypad entries from steps[count] on must exist: they are overwritten.
+// The plan is made at the first call, every table it takes with it, the
+// tables it needs first and padded rows, which only speed it up, last.
+// The lack, no step applied, where a table the plan needs cannot be had:
+// the way left would cost many times as much.
+inline constexpr int replaypad = 25;
+lack replay(int *steps, int count);
+
+// The replay may hold the contents of some slots outside p; this puts them
+// back. Called through arrangement() (puzzle.h) alone.
+void writeback();
+
+// Drops the plan and every table made for replaying, before another puzzle
+// is loaded.
+void forgetreplay();
+
+// The plan as it stands, made false before the first replay.
+plan replayplan();
+
+// The way the replay took, for setters who weigh what a puzzle costs: how
+// many cycles turned as rings, along padded rows and along their rows as
+// read (and why not padded), and how many of the steps went in runs, as
+// "plan: ..." without its line break; empty where no step was replayed.
+void planline(char *buf, size_t size);
+
+// Largest plan line plus its terminator.
+inline constexpr size_t planmax = 240;
+
+// A way of replaying: the steps, padded as replay() pads them, applied in
+// order; it returns how many of them it took whole in runs of one cycle.
+using replayway = long long (*)(const int *steps, int count);
 
 // How far ahead of the step at hand the ways look into the steps; each
 // reads into the padding past the last step, which must be there.
@@ -2656,6 +2687,9 @@ inline void fetchnext(const void *a) {
 // The bytes padded rows of width w take.
 size_t paddedbytes(int w);
 
+// Whether their slot numbers take two bytes each, as where n is small.
+bool narrow(int w);
+
 // Makes padded rows of width w, 1 <= w <= widest, for the cycles that are
 // no rings, and returns the way to replay with them; nullptr where they
 // cannot be had (no slot numbers left past n for their spare slots, or no
@@ -2681,8 +2715,6 @@ unsigned char *padded = nullptr;
 // slots, so the real copies are exactly rotaterow's.
 constexpr int rowstride(int w) { return (w + 5) & ~3; }  // w + 2 entries, rounded up
 
-// Slot numbers take two bytes each where they can, so more rows stay in cache.
-bool narrow(int w) { return static_cast<long long>(n) + rowstride(w) <= 0xFFFF; }
 
 template <typename T>
 void fillpadded(T *rows, int stride) {
@@ -2731,7 +2763,8 @@ inline void turnpadded(const T *t, int len, int r) {
 }
 
 template <typename T, int w, bool withrings>
-void replaywidth(const int *steps, int count) {
+long long replaywidth(const int *steps, int count) {
+    long long runs = 0;
     const T *rows = reinterpret_cast<const T *>(padded);
     const size_t stride = rowstride(w);
     const auto copies = std::make_index_sequence<w - 1>();
@@ -2739,7 +2772,7 @@ void replaywidth(const int *steps, int count) {
         const int j = steps[i];
         const T *t = rows + stride * static_cast<size_t>(j);
         if (withrings && ringat[j] != nullptr) {
-            i = ringsteps(steps, i);
+            i = ringsteps(steps, i, runs);
             continue;
         }
         if (steps[i + 1] != j) {
@@ -2752,7 +2785,7 @@ void replaywidth(const int *steps, int count) {
         i += r;
         if (isdistinct(j)) {
             const int len = t[stride - 1];
-            runsteps += r;
+            runs += r;
             r %= len;
             if (r > 1) {
                 turnpadded<T, w>(t, len, r);
@@ -2761,6 +2794,7 @@ void replaywidth(const int *steps, int count) {
         }
         while (r-- > 0) steppadded<T, w>(t, copies);
     }
+    return runs;
 }
 
 template <typename T, bool withrings, size_t... w>
@@ -2776,6 +2810,9 @@ replayway wayof(bool twobytes, int w) {
 }
 
 }  // namespace
+
+// Slot numbers take two bytes each where they can, so more rows stay in cache.
+bool narrow(int w) { return static_cast<long long>(n) + rowstride(w) <= 0xFFFF; }
 
 size_t paddedbytes(int w) { return (static_cast<size_t>(m) + 1) * rowstride(w) * (narrow(w) ? 2 : 4); }
 
@@ -2799,7 +2836,6 @@ void droppadded() { drop(padded); }
 // The way along the rows as read, taking the rings in turn where there are.
 replayway rowsway(bool withrings);
 
-
 namespace {
 
 // The next row is found before this one is rotated: the rotation's loop
@@ -2807,13 +2843,14 @@ namespace {
 // next step then starts with its row already at hand. Rows further ahead
 // are fetched into the cache while earlier steps run.
 template <bool withrings>
-void replayrows(const int *steps, int count) {
+long long replayrows(const int *steps, int count) {
+    long long runs = 0;
     const int *next = rowof(steps[0]);
     for (int i = 0; i < count;) {
         const int j = steps[i];
         const int *c = next;
         if (withrings && ringat[j] != nullptr) {
-            i = ringsteps(steps, i);
+            i = ringsteps(steps, i, runs);
             next = rowof(steps[i]);
             continue;
         }
@@ -2838,7 +2875,7 @@ void replayrows(const int *steps, int count) {
         i += r;
         next = rowof(steps[i]);
         if (isdistinct(j)) {
-            runsteps += r;
+            runs += r;
             r %= c[0];
             if (r > 2) {
                 turnrow(c, r);
@@ -2847,6 +2884,7 @@ void replayrows(const int *steps, int count) {
         }
         while (r-- > 0) rotaterow(c);
     }
+    return runs;
 }
 
 }  // namespace
@@ -2948,6 +2986,7 @@ rowreason planrows(bool withrings) {
     current.padded = rowed;
     current.rows = 0;
     current.width = w;
+    current.twobyte = narrow(w);
     return r_padded;
 }
 
@@ -2973,7 +3012,7 @@ lack replay(int *steps, int count) {
     if (!current.made)
         if (lack l = planreplay()) return l;
     if (!ringsloaded()) loadrings();
-    way(steps, count);
+    current.runsteps += way(steps, count);
     current.steps += count;
     return {};
 }
@@ -2988,15 +3027,31 @@ void forgetreplay() {
     way = nullptr;
 }
 
-plan replayplan() {
-    plan told = current;
-    told.runsteps = runsteps;
-    return told;
+plan replayplan() { return current; }
+
+void planline(char *buf, size_t size) {
+    if (size == 0) return;
+    buf[0] = '\0';
+    const plan pl = replayplan();
+    if (!pl.made) return;
+    append(buf, size, "plan: %d cycle%s as rings, %d as padded rows", pl.rings, pl.rings == 1 ? "" : "s", pl.padded);
+    if (pl.padded > 0) append(buf, size, " of width %d", pl.width);
+    append(buf, size, ", %d along their rows", pl.rows);
+    switch (pl.why) {
+    case r_padded: case r_none: break;
+    case r_toolong: append(buf, size, " (the longest, of %d slots, is too long to pad)", pl.longest); break;
+    case r_uneven:
+        append(buf, size, " (most are far shorter than the longest, of %d slots, whose length a padded step costs)", pl.longest);
+        break;
+    case r_budget: append(buf, size, " (padded, they would take more than %zu KiB)", paddedbudget >> 10); break;
+    case r_noroom: append(buf, size, " (padded rows could not be had)"); break;
+    }
+    append(buf, size, "; %lld of %lld steps in runs.", pl.runsteps, pl.steps);
 }
 // ---- src/puzzle.cpp
-// The puzzle as judged: loading it afresh with its replay, and the arrangement read back, the order test and one step among them.
+// The puzzle as judged: loading it afresh with its replay, the steps applied, and the arrangement read back, the order test and one step among them.
 // ---- src/puzzle.h
-// The puzzle as judged: its tables loaded, steps replayed on them, and the arrangement read back through one call that puts the replay's holdings back first.
+// The puzzle as judged, as every program reaches it: loaded, its steps replayed, its arrangement read back exact; its tables are its owners' alone (tables.h).
 
 
 // Loads the task data file. False, with o set, when it cannot be opened or
@@ -3009,10 +3064,20 @@ bool readin(const char *path, outcome &o);
 // as a file that cannot be read.
 bool loadpuzzle(numin &f, outcome &o);
 
-// The arrangement p, exact: the replay may hold some slots' contents
-// elsewhere, and this puts them back. p may then be read or written until
-// the next replay; it is reached so and no other way.
-int *arrangement();
+// How many slots (n) and cycles (m) the loaded puzzle has.
+int slotcount();
+int cyclecount();
+
+// Applies steps[0 .. count-1] in order, each naming a cycle in 1..m; the
+// replaypad entries from steps[count] on must exist, and are overwritten.
+// The lack, no step applied, where a table the replay needs cannot be had.
+lack applysteps(int *steps, int count);
+
+// The arrangement, slots 0..n, copied out exact, or copied in: the replay
+// may hold some slots' contents elsewhere, and no pointer into the
+// arrangement is handed out that a later step could make stale.
+void copyarrangement(int *to);
+void setarrangement(const int *from);
 
 // One step along cycle j (1 <= j <= m): the content of slot c(k) moves to
 // slot c(k+1) and that of cL to c1.
@@ -3024,6 +3089,8 @@ bool inorder();
 // How many slots do not hold their own number; the first most of them,
 // in slot order, go to slot[] with what each holds in holds[].
 int misplaced(int *slot, int *holds, int most);
+
+#include <cstring>
 
 
 bool loadpuzzle(numin &f, outcome &o) {
@@ -3042,10 +3109,25 @@ bool readin(const char *path, outcome &o) {
     return ok;
 }
 
+namespace {
+
+// The arrangement p, exact: the replay may hold some slots' contents
+// elsewhere, and this puts them back. p may then be read or written until
+// the next replay.
 int *arrangement() {
     writeback();
     return p;
 }
+
+}  // namespace
+
+int slotcount() { return n; }
+int cyclecount() { return m; }
+
+lack applysteps(int *steps, int count) { return replay(steps, count); }
+
+void copyarrangement(int *to) { std::memcpy(to, arrangement(), (static_cast<size_t>(n) + 1) * sizeof(int)); }
+void setarrangement(const int *from) { std::memcpy(arrangement(), from, (static_cast<size_t>(n) + 1) * sizeof(int)); }
 
 void rotatecycle(int j) {
     arrangement();  // the step turns p itself
@@ -3074,12 +3156,50 @@ int misplaced(int *slot, int *holds, int most) {
 }
 // ---- src/score.cpp
 // Reading the thresholds and grading an accepted answer by its length.
+// ---- src/score.h
+// The score thresholds of a test case and the ladder that grades an accepted answer.
+
+#include <cstddef>
 
 
-int m1 = 0;
-int m2 = 0;
-int m3 = 0;
+// Loads the thresholds from the parameter file. False, with o set, when the
+// file cannot be opened or read; thresholds the file does not give stay 0.
+bool readparam(const char *path, outcome &o);
+
+// The same from a stream that is already open.
+void loadparam(numin &f);
+
+// Sets the thresholds, as a jury answer or a judge's flags give them.
+void setthresholds(int t1, int t2, int t3);
+
+// The score of an accepted answer of k steps: 10, 5, 3 or 1.
+int ladder(int k);
+
+// For setters, where the parameter file gave fewer than three thresholds:
+// how many, what stopped it, and which were taken as 0; empty where it
+// gave three, or where none was read.
+void paramline(char *buf, size_t size);
+
+
+// The thresholds, program-wide as the score ladder's; declared in no
+// header, they are set and read here alone.
+int m1 = 0;  // highest step count that scores 10
+int m2 = 0;  // highest step count that scores 5
+int m3 = 0;  // highest step count that scores 3
+
+namespace {
+
+// How the parameter file was read: how many thresholds it gave, and where
+// a file that gave fewer than three stopped (at its end, or at a token
+// that is no number).
+struct thresholdsread {
+    int count;
+    bool ended;
+    numspot stop;
+};
 thresholdsread thresholdsgot = {3, false, {}};  // nothing to tell until a file is read
+
+}  // namespace
 
 void loadparam(numin &f) {
     m1 = m2 = m3 = 0;
@@ -3107,6 +3227,12 @@ bool readparam(const char *path, outcome &o) {
     return ok;
 }
 
+void setthresholds(int t1, int t2, int t3) {
+    m1 = t1;
+    m2 = t2;
+    m3 = t3;
+}
+
 int ladder(int k) {
     // The thresholds need not rise; the first rule that holds decides.
     if (k <= m1) return 10;
@@ -3114,12 +3240,28 @@ int ladder(int k) {
     if (k <= m3) return 3;
     return 1;
 }
+
+void paramline(char *buf, size_t size) {
+    if (size == 0) return;
+    buf[0] = '\0';
+    const thresholdsread &t = thresholdsgot;
+    if (t.count >= 3) return;
+    append(buf, size, "parameter file: %d of 3 thresholds read", t.count);
+    if (t.ended) {
+        append(buf, size, " before its end");
+    } else {
+        append(buf, size, ", then ");
+        appendtoken(buf, size, t.stop, true);
+        appendplace(buf, size, t.stop);
+        append(buf, size, ", which is not a number");
+    }
+    const char *const names[] = {"m1, m2 and m3 are", "m2 and m3 are", "m3 is"};
+    append(buf, size, "; %s taken as 0.", names[t.count]);
+}
 // ---- src/check.cpp
 // Replaying and judging the solver's steps.
 // ---- src/check.h
 // The judging pass: replays a solver's answer on the loaded puzzle.
-
-#include <cstdio>
 
 
 // No answer may take more steps than this.
@@ -3127,8 +3269,9 @@ inline constexpr int steplimit = 1000000;
 
 // Whether the judging pass says why it rejects an answer (outcome::why):
 // the line and column of a step that names no cycle, what stands there, the
-// slots out of order. Off, it costs nothing; on, it costs only rejections.
-extern bool explaining;
+// slots out of order. Off, as it starts, it costs nothing; on, it costs
+// only rejections.
+void explainrejections(bool on);
 
 // Reads the step count and the steps from an opened output stream, replays
 // them, and says what they come to. Needs the puzzle and the thresholds loaded.
@@ -3153,46 +3296,16 @@ bool readanswer(const char *path, outcome &o);
 // The same from a stream that is already open.
 bool loadanswer(numin &f, outcome &o);
 
-// What every front end does first with its command line: a lone -h or --help
-// prints usage on standard output, a lone --version the program's name and
-// version (status 0); fewer than need arguments print the usage, or brief
-// where given, on bad (status badstatus). Returns -1 when the run goes on.
-int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus,
-              FILE *bad = stderr, const char *brief = nullptr);
-
-// Whether the report reached its channels: standard output, where out,
-// flushed with no error and closed, and standard error, where err, with no
-// error. False, said on standard error where it can be, when it did not (a
-// full disk, a closed descriptor, a broken pipe): a harness would otherwise
-// read an empty report with a success status.
-bool delivered(const char *name, bool out, bool err);
-
-// A command-line argument that is a whole number in the 32-bit range and
-// nothing else, as the judges' flags take them.
-bool wholearg(const char *s, int &v);
-
-// The count numbers a flag takes, from the have arguments at args, into v:
-// the place of the first that is not a whole number in range (have for
-// one that is missing), or -1 when all are.
-int wholeargs(char **args, int have, int count, int *v);
-
-// The range those numbers must lie in, as the flags' messages give it.
-inline constexpr char wholerange[] = "each from -2147483648 to 2147483647";
-
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-// ---- src/version.h
-// The release these programs are, named once: CMake and the single-file sources take it from here.
-
-#define CYCLECHECK_VERSION "1.1"
-
-bool explaining = false;
 
 namespace {
+
+bool explaining = false;
 
 // Small enough to stay in the first-level cache next to the puzzle tables.
 const int batchsize = 4096;
@@ -3228,7 +3341,7 @@ void explain(outcome &o, numin &out, int r, int count) {
     case o_wrongat:
         d.step = o.a;
         d.count = count;
-        d.cycles = m;
+        d.cycles = cyclecount();
         locate(out, o.c == 0, d.spot);
         // Where no number could be read, nothing but the end of the file
         // shows no byte at all.
@@ -3236,7 +3349,7 @@ void explain(outcome &o, numin &out, int r, int count) {
         break;
     case o_wrong:
         d.kind = d_order;
-        d.slots = n;
+        d.slots = slotcount();
         d.misplaced = misplaced(d.slot, d.holds, misplacedshown);
         explaincount(d, out, r, count);
         break;
@@ -3252,6 +3365,8 @@ outcome withreason(outcome o, numin &out, int r, int count) {
 }
 
 }  // namespace
+
+void explainrejections(bool on) { explaining = on; }
 
 outcome judge(numin &out) {
     if (explaining) trackplaces(out);
@@ -3271,13 +3386,13 @@ outcome judge(numin &out) {
         // A missing or unreadable step is 0, and a failed read leaves the
         // stream where it stopped, so the first bad position is the one reported.
         bool unread = false;
-        int got = readrange(out, batch, want, 1, m, &unread);
+        int got = readrange(out, batch, want, 1, cyclecount(), &unread);
         if (got < want) {
             outcome o = settle(o_wrongat, s + got + 1, batch[got]);
             o.c = unread;
             return withreason(o, out, r, k);
         }
-        if (lack l = replay(batch, got)) return outofmemory(l);
+        if (lack l = applysteps(batch, got)) return outofmemory(l);
         s += got;
     }
     if (!inorder()) return withreason(settle(o_wrong), out, r, k);
@@ -3315,16 +3430,12 @@ bool readtail(numin &f, int k) {
     }
     if (r == 0 || (got != 0 && got != 3)) return false;
     if (got == 3) {
-        m1 = t[0];
-        m2 = t[1];
-        m3 = t[2];
+        setthresholds(t[0], t[1], t[2]);
     } else {
         // A count of 0 or less replays nothing: the jury took no steps. At
         // most the step limit, so three times it fits.
         if (k < 0) k = 0;
-        m1 = k;
-        m2 = 2 * k;
-        m3 = 3 * k;
+        setthresholds(k, 2 * k, 3 * k);
     }
     return true;
 }
@@ -3334,13 +3445,13 @@ bool readtail(numin &f, int k) {
 bool loadanswer(numin &f, outcome &o) {
     // The jury answer is replayed on the puzzle itself, so the arrangement
     // as loaded is kept for the team's answer to start from.
-    const size_t count = static_cast<size_t>(n) + 1;
+    const size_t count = static_cast<size_t>(slotcount()) + 1;
     int *start;
     if (lack l = make("start", start, count)) {
         o = outofmemory(l);
         return false;
     }
-    std::memcpy(start, arrangement(), count * sizeof(int));
+    copyarrangement(start);
     outcome j = judge(f);
     bool ok = j.kind == o_right;
     if (!ok) {
@@ -3362,7 +3473,7 @@ bool loadanswer(numin &f, outcome &o) {
         ok = false;
         o = settle(o_noanswer);
     }
-    std::memcpy(arrangement(), start, count * sizeof(int));
+    setarrangement(start);
     drop(start);
     return ok;
 }
@@ -3377,58 +3488,47 @@ bool readanswer(const char *path, outcome &o) {
     closenums(f);
     return ok;
 }
-
-int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad,
-              const char *brief) {
-    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("%s (cyclecheck) %s\n", name, CYCLECHECK_VERSION);
-        return 0;
-    }
-    if (argc < need + 1) {
-        std::fputs(brief != nullptr ? brief : usage, bad);
-        return badstatus;
-    }
-    return -1;
-}
-
-bool delivered(const char *name, bool out, bool err) {
-    bool outok = true;
-    if (out) {
-        outok = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-        int why = errno;
-        // Closed, so that an error the system tells only then is seen too.
-        if (std::fclose(stdout) != 0 && outok) {
-            outok = false;
-            why = errno;
-        }
-        if (!outok) std::fprintf(stderr, "%s: the report could not be written to standard output: %s\n", name, std::strerror(why));
-    }
-    const bool errok = !err || (std::fflush(stderr) == 0 && std::ferror(stderr) == 0);
-    return outok && errok;
-}
-
-int wholeargs(char **args, int have, int count, int *v) {
-    for (int k = 0; k < count; ++k)
-        if (k >= have || !wholearg(args[k], v[k])) return k < have ? k : have;
-    return -1;
-}
-
-bool wholearg(const char *s, int &v) {
-    char *end;
-    errno = 0;
-    long x = std::strtol(s, &end, 10);
-    if (*s == '\0' || *end != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
-    v = static_cast<int>(x);
-    return true;
-}
 // ---- src/dmoj.cpp
 // The checker as a DMOJ bridged checker of type coci: the verdict as feedback on standard output, partial points on standard error.
 #include <cstdio>
 
+// ---- src/status.h
+// The exit status of every program, listed once: what each harness reads from it, named for what it means (the README's Exit status table is this one).
+
+// checker: 0 whenever the report is written, whatever the verdict.
+namespace checkerexit {
+inline constexpr int reported = 0, unwritten = 1, badcall = 2;
+}
+
+// checker-icpc: the ICPC package format's codes; any other is a judge error.
+namespace icpcexit {
+inline constexpr int accepted = 42, rejected = 43, judgeerror = 1, badcall = 2;
+}
+
+// checker-cms: a jury fault fails the evaluation instead of scoring 0.
+namespace cmsexit {
+inline constexpr int judged = 0, juryfault = 1, badcall = 2;
+}
+
+// checker-testlib: testlib's codes, its points verdict 7.
+namespace testlibexit {
+inline constexpr int ok = 0, wronganswer = 1, wrongformat = 2, fail = 3, points = 7;
+}
+
+// checker-dmoj: the codes DMOJ's coci and testlib modules read.
+namespace dmojexit {
+inline constexpr int accepted = 0, rejected = 1, nooutput = 2, internal = 3, partial = 7;
+}
+
+// validate-task: the ICPC format's input validator codes.
+namespace validateexit {
+inline constexpr int valid = 42, invalid = 43, badcall = 2;
+}
+
+// gencase.
+namespace gencaseexit {
+inline constexpr int written = 0, cannotwrite = 1, badoptions = 2, nomemory = 3;
+}
 
 namespace {
 
@@ -3443,8 +3543,7 @@ const char usage[] =
     "files or the command line are at fault, the message on standard output, or the\n"
     "outcome cannot be written.\n";
 
-// The exit codes DMOJ's coci and testlib modules read.
-const int accepted = 0, rejected = 1, nooutput = 2, internal = 3, partial = 7;
+using namespace dmojexit;
 
 // Every outcome leaves through here: DMOJ shows standard output as the
 // feedback, and as the message of an internal error; it reads standard
@@ -3471,7 +3570,7 @@ int main(int argc, char **argv) {
     // names it, on standard output, which DMOJ shows for one.
     int status = checkargs("checker-dmoj", argc, argv, 3, usage, internal, stdout);
     if (status >= 0) return status;
-    explaining = true;
+    explainrejections(true);
     outcome o;
     // DMOJ passes the input, the contestant's output and the test's answer file.
     if (readin(argv[1], o) && readanswer(argv[3], o)) processout(argv[2], o);

@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources 0507a02d6bbd) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// validate-task: cyclecheck 1.1 (sources 7171dacee3b0) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/alloc.cpp
 // Every table the programs make: the account of what each holds, how it is had and grown, and the room a memory cgroup leaves.
 // ---- src/alloc.h
@@ -629,6 +629,97 @@ void droptable(void *t) {
     held -= charge(*e);
     *e = holding{};
     forgetrefusals();
+}
+// ---- src/args.cpp
+// The command line and the channels: help, version and usage, the flags' whole numbers, and the report's delivery.
+// ---- src/args.h
+// What every program does with its command line and its channels: help and version, usage, whole numbers as flags take them, and whether the report reached its channel.
+
+#include <cstdio>
+
+// A lone -h or --help prints usage on standard output, a lone --version
+// the program's name and version (status 0); fewer than need arguments
+// print the usage, or brief where given, on bad (status badstatus). -1
+// when the run goes on.
+int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus,
+              FILE *bad = stderr, const char *brief = nullptr);
+
+// Whether the report reached its channels: standard output, where out,
+// flushed with no error and closed, and standard error, where err, with no
+// error. False, said on standard error where it can be, when it did not (a
+// full disk, a closed descriptor, a broken pipe): a harness would otherwise
+// read an empty report with a success status.
+bool delivered(const char *name, bool out, bool err);
+
+// A command-line argument that is a whole number in the 32-bit range and
+// nothing else, as the judges' flags take them.
+bool wholearg(const char *s, int &v);
+
+// The count numbers a flag takes, from the have arguments at args, into v:
+// the place of the first that is not a whole number in range (have for
+// one that is missing), or -1 when all are.
+int wholeargs(char **args, int have, int count, int *v);
+
+// The range those numbers must lie in, as the flags' messages give it.
+inline constexpr char wholerange[] = "each from -2147483648 to 2147483647";
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// ---- src/version.h
+// The release these programs are, named once: CMake and the single-file sources take it from here.
+
+#define CYCLECHECK_VERSION "1.1"
+
+int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad,
+              const char *brief) {
+    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s (cyclecheck) %s\n", name, CYCLECHECK_VERSION);
+        return 0;
+    }
+    if (argc < need + 1) {
+        std::fputs(brief != nullptr ? brief : usage, bad);
+        return badstatus;
+    }
+    return -1;
+}
+
+bool delivered(const char *name, bool out, bool err) {
+    bool outok = true;
+    if (out) {
+        outok = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+        int why = errno;
+        // Closed, so that an error the system tells only then is seen too.
+        if (std::fclose(stdout) != 0 && outok) {
+            outok = false;
+            why = errno;
+        }
+        if (!outok) std::fprintf(stderr, "%s: the report could not be written to standard output: %s\n", name, std::strerror(why));
+    }
+    const bool errok = !err || (std::fflush(stderr) == 0 && std::ferror(stderr) == 0);
+    return outok && errok;
+}
+
+int wholeargs(char **args, int have, int count, int *v) {
+    for (int k = 0; k < count; ++k)
+        if (k >= have || !wholearg(args[k], v[k])) return k < have ? k : have;
+    return -1;
+}
+
+bool wholearg(const char *s, int &v) {
+    char *end;
+    errno = 0;
+    long x = std::strtol(s, &end, 10);
+    if (*s == '\0' || *end != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
+    v = static_cast<int>(x);
+    return true;
 }
 // ---- src/cgroup.cpp
 // The memory a process's cgroup leaves it, read from the cgroup files of either hierarchy (v1's memory controller, v2's unified one).
@@ -1580,21 +1671,17 @@ void messageline(const outcome &o, char *buf, size_t size);
 
 inline constexpr size_t messagemax = verdictmax + 2 + detailmax;
 
-// The way the replay took, for setters who weigh what a puzzle costs: how
-// many cycles turned as rings, along padded rows and along their rows as
-// read (and why not padded), and how many of the steps went in runs, as
-// "plan: ..." without its line break.
-struct plan;
-void planline(const plan &pl, char *buf, size_t size);
+// Appends to buf, as snprintf would write at its end: the notes that other
+// modules word (the plan, the parameter file) are built with these, so that
+// a token and a place read the same in every line.
+void append(char *buf, size_t size, const char *format, ...);
 
-// Largest plan line plus its terminator.
-inline constexpr size_t planmax = 240;
+// A number or token as written, in quotes where quoted: bytes that do not
+// print, quotes and backslashes escaped, and cut with "...".
+void appendtoken(char *buf, size_t size, const numspot &s, bool quoted);
 
-// A parameter file that gave fewer than three thresholds, for setters:
-// how many, what stopped it, and which were taken as 0. Empty where it
-// gave three.
-struct thresholdsread;
-void paramline(const thresholdsread &t, char *buf, size_t size);
+// " (line L, column C)", where the stream could tell them.
+void appendplace(char *buf, size_t size, const numspot &s);
 
 // The native two-line report, the verdict line and then the score line, each
 // ending in a line break, into buf (always terminated).
@@ -1621,90 +1708,6 @@ const char *tablename(const char *site);
 #include <cstdio>
 #include <cstring>
 
-// ---- src/replay/plan.h
-// The replay of steps on the puzzle: the plan, which way each cycle turns and why, made before the first step, and the calls the judging makes.
-
-#include <cstddef>
-
-
-// The plan's thresholds, each named once: what a way costs decides where
-// it is taken (bench/README.md has the measurements behind them).
-inline constexpr int widest = 32;                 // the longest cycle a padded row holds; every ring is longer
-inline constexpr int ringshare = 3;               // a ring pays where at most 1 in ringshare of its slots is shared
-inline constexpr int unevenness = 2;              // padded rows pay where the mean length is at least 1 / unevenness of the longest
-inline constexpr size_t paddedbudget = 512 << 10;  // bytes, at most, for the padded rows
-
-// Why the cycles that are no rings do not turn along padded rows.
-enum rowreason {
-    r_padded,   // they do
-    r_none,     // every cycle is a ring, or there is none
-    r_toolong,  // the longest is longer than widest
-    r_uneven,   // most are far shorter than the longest, whose length every padded step costs
-    r_budget,   // the padded rows would pass paddedbudget
-    r_noroom,   // there is no room for them: no slot numbers past n, or no memory
-};
-
-// Which way each cycle turns: the rings (ringat, rings.h), and every other
-// cycle along padded rows of one width or else along its row as read; and
-// what the steps so far took.
-struct plan {
-    bool made;
-    int rings;       // cycles turned as rings
-    int padded;      // cycles along padded rows
-    int width;       // the padded rows' width
-    int rows;        // cycles along their rows as read
-    int longest;     // the longest cycle that is no ring
-    rowreason why;   // why those are not padded
-    long long steps;     // steps replayed
-    long long runsteps;  // of them, steps taken whole in runs of one cycle
-};
-
-// Applies steps[0 .. count-1] in order; each names a cycle in 1..m. The
-// replaypad entries from steps[count] on must exist: they are overwritten.
-// The plan is made at the first call, every table it takes with it, the
-// tables it needs first and padded rows, which only speed it up, last.
-// The lack, no step applied, where a table the plan needs cannot be had:
-// the way left would cost many times as much.
-inline constexpr int replaypad = 25;
-lack replay(int *steps, int count);
-
-// The replay may hold the contents of some slots outside p; this puts them
-// back. Called through arrangement() (puzzle.h) alone.
-void writeback();
-
-// Drops the plan and every table made for replaying, before another puzzle
-// is loaded.
-void forgetreplay();
-
-// The plan as it stands, made false before the first replay.
-plan replayplan();
-// ---- src/score.h
-// The score thresholds of a test case and the ladder that grades an accepted answer.
-
-
-extern int m1;  // highest step count that scores 10
-extern int m2;  // highest step count that scores 5
-extern int m3;  // highest step count that scores 3
-
-// How the parameter file was read: how many thresholds it gave, and where
-// a file that gave fewer than three stopped (at its end, or at a token
-// that is no number).
-struct thresholdsread {
-    int count;
-    bool ended;
-    numspot stop;
-};
-extern thresholdsread thresholdsgot;
-
-// Loads the thresholds from the parameter file. False, with o set, when the
-// file cannot be opened or read; thresholds the file does not give stay 0.
-bool readparam(const char *path, outcome &o);
-
-// The same from a stream that is already open.
-void loadparam(numin &f);
-
-// The score of an accepted answer of k steps: 10, 5, 3 or 1.
-int ladder(int k);
 
 namespace {
 
@@ -1736,6 +1739,31 @@ const struct {
 };
 
 }  // namespace
+
+void append(char *buf, size_t size, const char *format, ...) {
+    size_t used = std::strlen(buf);
+    if (used + 1 >= size) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf + used, size - used, format, args);
+    va_end(args);
+}
+
+void appendtoken(char *buf, size_t size, const numspot &s, bool quoted) {
+    if (quoted) append(buf, size, "\"");
+    for (unsigned i = 0; i < s.shown; ++i) {
+        unsigned char c = s.text[i];
+        if (c == '"' || c == '\\') append(buf, size, "\\%c", c);
+        else if (c >= 32 && c < 127) append(buf, size, "%c", c);
+        else append(buf, size, "\\x%02x", c);
+    }
+    if (s.cut) append(buf, size, "...");
+    if (quoted) append(buf, size, "\"");
+}
+
+void appendplace(char *buf, size_t size, const numspot &s) {
+    if (s.line != 0) append(buf, size, " (line %llu, column %llu)", s.line, s.column);
+}
 
 bool juryfault(const outcome &o) {
     switch (o.kind) {
@@ -1789,37 +1817,10 @@ void verdictline(const outcome &o, char *buf, size_t size) {
 
 namespace {
 
-// Appends to buf, as snprintf would write at its end.
-void add(char *buf, size_t size, const char *format, ...) {
-    size_t used = std::strlen(buf);
-    if (used + 1 >= size) return;
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf + used, size - used, format, args);
-    va_end(args);
-}
-
-// A number or token as written, in quotes where it is no number: bytes
-// that do not print, quotes and backslashes escaped, and cut with "...".
-void addtext(char *buf, size_t size, const numspot &s, bool quoted) {
-    if (quoted) add(buf, size, "\"");
-    for (unsigned i = 0; i < s.shown; ++i) {
-        unsigned char c = s.text[i];
-        if (c == '"' || c == '\\') add(buf, size, "\\%c", c);
-        else if (c >= 32 && c < 127) add(buf, size, "%c", c);
-        else add(buf, size, "\\x%02x", c);
-    }
-    if (s.cut) add(buf, size, "...");
-    if (quoted) add(buf, size, "\"");
-}
-
-void addplace(char *buf, size_t size, const numspot &s) {
-    if (s.line != 0) add(buf, size, " (line %llu, column %llu)", s.line, s.column);
-}
 
 void addnumber(char *buf, size_t size, const numspot &s) {
-    if (s.shown == 0 && s.length > 0) add(buf, size, "a number of %llu digits", s.length);
-    else addtext(buf, size, s, false);
+    if (s.shown == 0 && s.length > 0) append(buf, size, "a number of %llu digits", s.length);
+    else appendtoken(buf, size, s, false);
 }
 
 // Why an answer took no step, before the slots it left out of order; the
@@ -1828,22 +1829,22 @@ void addcount(const detail &d, char *buf, size_t size) {
     const numspot &s = d.countspot;
     switch (d.counted) {
     case k_steps: break;
-    case k_ended: add(buf, size, "no step count could be read: the file ends before any number, so no step was replayed"); break;
+    case k_ended: append(buf, size, "no step count could be read: the file ends before any number, so no step was replayed"); break;
     case k_notnumber:
-        add(buf, size, "no step count could be read: its first token, ");
-        addtext(buf, size, s, true);
-        addplace(buf, size, s);
-        add(buf, size, ", is not a number, so no step was replayed");
+        append(buf, size, "no step count could be read: its first token, ");
+        appendtoken(buf, size, s, true);
+        appendplace(buf, size, s);
+        append(buf, size, ", is not a number, so no step was replayed");
         break;
     case k_bom:
-        add(buf, size, "no step count could be read: the file starts with a UTF-8 byte order mark, which is no number, "
+        append(buf, size, "no step count could be read: the file starts with a UTF-8 byte order mark, which is no number, "
                        "so no step was replayed");
         break;
     case k_nosteps:
-        add(buf, size, "the step count is ");
+        append(buf, size, "the step count is ");
         addnumber(buf, size, s);
-        addplace(buf, size, s);
-        add(buf, size, ", so no step was replayed");
+        appendplace(buf, size, s);
+        append(buf, size, ", so no step was replayed");
         break;
     }
 }
@@ -1853,41 +1854,41 @@ void adddetail(const detail &d, char *buf, size_t size, const char *sep) {
     switch (d.kind) {
     case d_none: break;
     case d_range:
-        add(buf, size, "step %d is ", d.step);
+        append(buf, size, "step %d is ", d.step);
         addnumber(buf, size, d.spot);
-        addplace(buf, size, d.spot);
-        if (d.cycles > 0) add(buf, size, ", but the cycles are numbered 1..%d.", d.cycles);
-        else add(buf, size, ", but there are no cycles.");
+        appendplace(buf, size, d.spot);
+        if (d.cycles > 0) append(buf, size, ", but the cycles are numbered 1..%d.", d.cycles);
+        else append(buf, size, ", but there are no cycles.");
         break;
     case d_notnumber:
-        add(buf, size, "step %d is ", d.step);
-        addtext(buf, size, d.spot, true);
-        addplace(buf, size, d.spot);
-        add(buf, size, ", which is not a number.");
+        append(buf, size, "step %d is ", d.step);
+        appendtoken(buf, size, d.spot, true);
+        appendplace(buf, size, d.spot);
+        append(buf, size, ", which is not a number.");
         break;
     case d_ended:
-        if (d.step == 1) add(buf, size, "the file ends before its first step; the count is %d.", d.count);
-        else add(buf, size, "the file ends after %d of its %d steps.", d.step - 1, d.count);
+        if (d.step == 1) append(buf, size, "the file ends before its first step; the count is %d.", d.count);
+        else append(buf, size, "the file ends after %d of its %d steps.", d.step - 1, d.count);
         break;
     case d_count:
-        add(buf, size, "the step count is ");
+        append(buf, size, "the step count is ");
         addnumber(buf, size, d.spot);
-        addplace(buf, size, d.spot);
-        add(buf, size, "; at most %d steps are allowed.", d.count);
+        appendplace(buf, size, d.spot);
+        append(buf, size, "; at most %d steps are allowed.", d.count);
         break;
     case d_bom:
-        add(buf, size, "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.");
+        append(buf, size, "the answer file starts with a UTF-8 byte order mark, which is no number; save it without one.");
         break;
     case d_order:
         if (d.counted != k_steps) {
             addcount(d, buf, size);
-            add(buf, size, "%s", sep);
+            append(buf, size, "%s", sep);
         }
-        add(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
-        add(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
+        append(buf, size, "%d of %d slots do not hold their own number", d.misplaced, d.slots);
+        append(buf, size, d.misplaced > misplacedshown ? ", among them " : ": ");
         for (int k = 0; k < d.misplaced && k < misplacedshown; ++k)
-            add(buf, size, "%sslot %d holds %d", k > 0 ? ", " : "", d.slot[k], d.holds[k]);
-        add(buf, size, d.misplaced > misplacedshown ? ", ..." : ".");
+            append(buf, size, "%sslot %d holds %d", k > 0 ? ", " : "", d.slot[k], d.holds[k]);
+        append(buf, size, d.misplaced > misplacedshown ? ", ..." : ".");
         break;
     }
 }
@@ -1899,7 +1900,7 @@ void detailline(const outcome &o, char *buf, size_t size) {
     buf[0] = '\0';
     if (o.why.kind == d_none) return;
     const bool jury = juryfault(o);
-    if (jury) add(buf, size, "jury answer: ");
+    if (jury) append(buf, size, "jury answer: ");
     adddetail(o.why, buf, size, jury ? ".\njury answer: " : ".\n");
 }
 
@@ -1907,41 +1908,8 @@ void messageline(const outcome &o, char *buf, size_t size) {
     verdictline(o, buf, size);
     // On one line the verdict has told already whose answer it is.
     if (o.why.kind == d_none) return;
-    add(buf, size, "; ");
+    append(buf, size, "; ");
     adddetail(o.why, buf, size, "; ");
-}
-
-void planline(const plan &pl, char *buf, size_t size) {
-    if (size == 0) return;
-    buf[0] = '\0';
-    add(buf, size, "plan: %d cycle%s as rings, %d as padded rows", pl.rings, pl.rings == 1 ? "" : "s", pl.padded);
-    if (pl.padded > 0) add(buf, size, " of width %d", pl.width);
-    add(buf, size, ", %d along their rows", pl.rows);
-    switch (pl.why) {
-    case r_padded: case r_none: break;
-    case r_toolong: add(buf, size, " (the longest, of %d slots, is too long to pad)", pl.longest); break;
-    case r_uneven: add(buf, size, " (most are far shorter than the longest, of %d slots, whose length a padded step costs)", pl.longest); break;
-    case r_budget: add(buf, size, " (padded, they would take more than %zu KiB)", paddedbudget >> 10); break;
-    case r_noroom: add(buf, size, " (padded rows could not be had)"); break;
-    }
-    add(buf, size, "; %lld of %lld steps in runs.", pl.runsteps, pl.steps);
-}
-
-void paramline(const thresholdsread &t, char *buf, size_t size) {
-    if (size == 0) return;
-    buf[0] = '\0';
-    if (t.count >= 3) return;
-    add(buf, size, "parameter file: %d of 3 thresholds read", t.count);
-    if (t.ended) {
-        add(buf, size, " before its end");
-    } else {
-        add(buf, size, ", then ");
-        addtext(buf, size, t.stop, true);
-        addplace(buf, size, t.stop);
-        add(buf, size, ", which is not a number");
-    }
-    const char *const names[] = {"m1, m2 and m3 are", "m2 and m3 are", "m3 is"};
-    add(buf, size, "; %s taken as 0.", names[t.count]);
 }
 
 void reporttext(const outcome &o, char *buf, size_t size) {
@@ -1979,1452 +1947,6 @@ outcome taskbroken(taskfault fault, int a, int b, int c) {
     o.c = c;
     return o;
 }
-// ---- src/taskdata.cpp
-// Loading and checking the task data into the puzzle's tables.
-// ---- src/taskdata.h
-// Loading and checking the task data into the puzzle's tables (tables.h).
-
-
-// Reads the task data from an opened stream into n, m, p, cyc and rv,
-// replacing any loaded before. False, with o set and no tables, when it
-// breaks the data model (a permutation of 1..n, cycle lengths of at least
-// 1, slot numbers inside 1..n), cannot be read or does not fit in memory.
-bool loadtask(numin &f, outcome &o);
-
-// Gives the tables back.
-void droptask();
-
-#include <algorithm>
-#include <cstdlib>
-#include <cstdint>
-#include <cstring>
-
-// ---- src/tables.h
-// The puzzle's tables as the loader fills them and the replay turns them: the slots, the cycle rows, and the order of copies that is one step.
-
-#include <cstddef>
-
-
-extern int n;  // number of slots
-extern int m;  // number of cycles
-
-// The arrangement, slots 1..n; entry 0 takes no part. The replay may move
-// it to make room for spare entries past n, and holds some slots' contents
-// elsewhere while it turns: outside the replay, p is reached through
-// arrangement() (puzzle.h), which puts them back first.
-extern int *p;
-
-// All cycle rows end to end. Row j starts at cyc + rv[j] and holds
-// L, c1 .. cL, c1: the length, the slots in file order and a closing copy of
-// c1, so that the slot after cL is found without a wrap test.
-extern int *cyc;
-extern size_t *rv;
-
-inline const int *rowof(int j) { return cyc + rv[j]; }
-inline int length(int j) { return cyc[rv[j]]; }
-
-// One step along the row c, as every way of replaying takes it: the order
-// of copies that defines a step. Copies run backwards from the closing
-// entry, so that each slot is read before it is overwritten; with repeated
-// slots the result is exactly what this order of copies gives. Each copy's
-// source is the next copy's destination, kept in a local: the compiler
-// cannot tell that a copy into p leaves the row alone, and would read the
-// row twice a slot.
-inline void rotaterow(const int *c) {
-    int *const slots = p;
-    const int len = c[0];
-    const int saved = slots[c[1]];
-    long to = c[static_cast<size_t>(len) + 1];  // c(L+1), the closing copy of c1; L may be INT_MAX
-    // Unrolled, the loads of several copies are under way at once; a long
-    // cycle's copies wait on nothing else.
-#pragma GCC unroll 4
-    for (int t = len; t >= 2; --t) {
-        const long from = c[t];
-        slots[to] = slots[from];
-        to = from;
-    }
-    slots[to] = saved;
-}
-
-// Makes room in p for count spare entries past n, set to 0, which no step
-// of the puzzle's own touches. The lack, p as it was, when memory runs out.
-lack makespares(int count);
-
-int n = 0;
-int m = 0;
-int *p = nullptr;
-int *cyc = nullptr;
-size_t *rv = nullptr;
-
-namespace {
-
-size_t pcap = 0;    // entries allocated for p
-size_t cyccap = 0;  // entries allocated for cyc
-size_t cycused = 0;
-size_t rvcap = 0;
-size_t rvheld = 0;  // entries of rv written
-
-lack pushslot(int x) {
-    lack l = grow("rows", cyc, cyccap, cycused + 1, &cycused);
-    if (!l) cyc[cycused++] = x;
-    return l;
-}
-
-// Among the first count list numbers, held in cyc, finds the earliest
-// position that repeats a number before it, as the fault to report: it
-// comes before the fault that ended the list. Where the table for finding
-// it cannot be had, memory ran out: no other fault may be named first.
-void firsttwice(size_t count, outcome &o) {
-    // Sorted by number, then by position, a repeat is a neighbour with the
-    // same number. The sort keeps memory in proportion to what was read.
-    unsigned long long *keys;
-    if (lack l = make("repeats", keys, count + 1)) {
-        o = outofmemory(l);
-        return;
-    }
-    for (size_t i = 0; i < count; ++i)
-        keys[i] = static_cast<unsigned long long>(cyc[i]) << 32 | static_cast<unsigned long long>(i + 1);
-    std::sort(keys, keys + count);
-    auto number = [&](size_t i) { return static_cast<int>(keys[i] >> 32); };
-    auto position = [&](size_t i) { return static_cast<int>(keys[i] & 0xFFFFFFFFu); };
-    size_t at = 0;  // none found
-    for (size_t i = 1; i < count; ++i)
-        if (number(i) == number(i - 1) && (at == 0 || position(i) < position(at))) at = i;
-    if (at != 0) o = taskbroken(f_listtwice, position(at - 1), position(at), number(at));
-    drop(keys);
-}
-
-// How reading a run of slot numbers ended.
-enum slotsread { s_read, s_missing, s_outside, s_nomem };
-
-// Reads count slot numbers onto the end of cyc, in pieces, so that a count
-// the file merely claims costs no more memory than the file holds. Where
-// they end early, at is the place among them (from 1) of the number that
-// stopped them and x its value.
-slotsread readslots(numin &f, int count, int &at, int &x, lack &nomem) {
-    const int piece = 4096;
-    for (int done = 0; done < count;) {
-        const int want = std::min(count - done, piece);
-        if ((nomem = grow("rows", cyc, cyccap, cycused + want, &cycused))) return s_nomem;
-        int *out = cyc + cycused;
-        bool unread = false;
-        const int got = readrange(f, out, want, 1, n, &unread);
-        cycused += got;
-        done += got;
-        if (got < want) {
-            at = done + 1;
-            x = out[got];
-            return unread ? s_missing : s_outside;
-        }
-    }
-    return s_read;
-}
-
-// Makes the arrangement from the list, held in cyc: slot x holds i when x
-// is the i-th number. A bit a slot marks the slots already written, so that
-// p needs no zeroing and each of its pages is touched once.
-bool invert(outcome &o) {
-    uint64_t *written;
-    lack l = make("written", written, (static_cast<size_t>(n) >> 6) + 1, true);
-    if (!l) l = resize("slots", p, pcap, static_cast<size_t>(n) + 1);
-    if (l) {
-        drop(written);
-        o = outofmemory(l);
-        return false;
-    }
-    p[0] = 0;
-    bool ok = true;
-    for (int i = 1; ok && i <= n; ++i) {
-        const int x = cyc[i - 1];
-        const uint64_t bit = 1ULL << (x & 63);
-        if (written[x >> 6] & bit) {
-            o = taskbroken(f_listtwice, p[x], i, x);
-            ok = false;
-        }
-        written[x >> 6] |= bit;
-        p[x] = i;
-    }
-    drop(written);
-    return ok;
-}
-
-bool readlist(numin &f, outcome &o) {
-    // The list is held in the cycle table's storage until the file has shown
-    // all n numbers; only then is the arrangement made. A header that claims
-    // more slots than the file holds so costs no more than the file's size.
-    int at = 0, x = 0;
-    lack nomem;
-    switch (readslots(f, n, at, x, nomem)) {
-    case s_read:
-        break;
-    case s_missing:
-        o = taskbroken(f_listend, at, n);
-        break;
-    case s_outside:
-        o = taskbroken(f_listrange, at, x, n);
-        break;
-    case s_nomem:
-        o = outofmemory(nomem);
-        return false;  // nothing more can be told of the list
-    }
-    if (at != 0 || static_cast<int>(cycused) < n) {
-        firsttwice(cycused, o);  // a repeat comes before the fault that ended the list
-        return false;
-    }
-    if (!invert(o)) return false;
-    cycused = 0;
-    return true;
-}
-
-bool readcycle(numin &f, int j, outcome &o) {
-    int len;
-    if (readnum(f, len) != 1) {
-        o = taskbroken(f_lenend, j);
-        return false;
-    }
-    if (len < 1) {
-        o = taskbroken(f_lenlow, j, len);
-        return false;
-    }
-    lack nomem = grow("places", rv, rvcap, static_cast<size_t>(j) + 1, &rvheld);
-    if (!nomem) nomem = pushslot(len);
-    if (nomem) {
-        o = outofmemory(nomem);
-        return false;
-    }
-    rv[j] = cycused - 1;
-    rvheld = static_cast<size_t>(j) + 1;
-    int at = 0, x = 0;
-    switch (readslots(f, len, at, x, nomem)) {
-    case s_read:
-        break;
-    case s_missing:
-        o = taskbroken(f_slotend, at, j);
-        return false;
-    case s_outside:
-        o = taskbroken(f_slotrange, j, x, n);
-        return false;
-    case s_nomem:
-        o = outofmemory(nomem);
-        return false;
-    }
-    if ((nomem = pushslot(cyc[rv[j] + 1]))) {
-        o = outofmemory(nomem);
-        return false;
-    }
-    return true;
-}
-
-bool readtask(numin &f, outcome &o) {
-    // The header is read as one "%d%d": m is not read when n fails.
-    if (readnum(f, n) != 1 || readnum(f, m) != 1) {
-        o = taskbroken(startsbom(f) ? f_bom : f_header);
-        return false;
-    }
-    if (n < 0) {
-        o = taskbroken(f_nneg, n);
-        return false;
-    }
-    if (m < 0) {
-        o = taskbroken(f_mneg, m);
-        return false;
-    }
-    if (!readlist(f, o)) return false;
-    for (int j = 1; j <= m; ++j)
-        if (!readcycle(f, j, o)) return false;
-    if (m > 0) rv[0] = 0;  // row 0 is never rotated, but replay looks ahead past the last step
-    // What doubling took ahead is free for the tables the replay makes.
-    fit(cyc, cyccap, cycused);
-    fit(rv, rvcap, static_cast<size_t>(m) + 1);
-    return true;
-}
-
-}  // namespace
-
-void droptask() {
-    drop(p, pcap);
-    drop(cyc, cyccap);
-    drop(rv, rvcap);
-    cycused = rvheld = 0;
-    n = m = 0;
-}
-
-bool loadtask(numin &f, outcome &o) {
-    droptask();
-    bool ok = readtask(f, o);
-    // A failed read ends the file early in the reader's eyes: the data may
-    // have gone on, so it was not read, whatever the loader made of it.
-    if (readfailed(f)) {
-        o = settle(o_notask);
-        ok = false;
-    }
-    if (!ok) droptask();  // nothing may be judged against a half-loaded puzzle
-    return ok;
-}
-
-lack makespares(int count) {
-    const size_t had = static_cast<size_t>(n) + 1;
-    lack l = resize("spares", p, pcap, had + static_cast<size_t>(count));
-    if (!l) std::fill(p + had, p + had + count, 0);
-    return l;
-}
-
-// ---- src/replay/runs.cpp
-// Runs of steps on one cycle: which cycles name each slot once, and a row turned by a run at once.
-// ---- src/replay/runs.h
-// Runs of steps on one cycle, taken whole by every way: finding a run, whether its cycle names each slot once, and a row turned by a run at once.
-
-
-// The number of steps from steps[i] on that name the same cycle, when
-// steps[i + 1] is already known to be one of them. Step 0, past the last,
-// ends every run.
-inline int runat(const int *steps, int i) {
-    int r = 2;
-    while (steps[i + r] == steps[i]) ++r;
-    return r;
-}
-
-// Steps taken whole in runs so far, for the plan's account.
-extern long long runsteps;
-
-// Makes the tables that say which cycles name each slot once, before the
-// first step: a run may come at any step, and a table it could not have
-// then would end the judging. The lack where they cannot be had.
-lack makeruns();
-
-// Whether cycle j names each of its slots once, so that a run on it is a
-// rotation; found the first time a run asks, and kept.
-bool isdistinct(int j);
-
-// Whether cycle j names each of its slots once, found afresh.
-bool norepeat(int j);
-
-// r steps at once along a row of distinct slots, 0 < r < L: the content of
-// c(k) moves to c(k+r).
-void turnrow(const int *c, int r);
-
-void dropruns();
-
-#include <cstdint>
-
-
-long long runsteps = 0;
-
-namespace {
-
-// Two bits a cycle, whether its repeats are known and whether it names
-// each slot once, found when a run first asks; and a bit a slot, all
-// clear between uses, for marking the slots a cycle has named.
-uint64_t *known = nullptr;
-uint64_t *seen = nullptr;
-
-bool bit(const uint64_t *t, size_t i) { return (t[i >> 6] >> (i & 63)) & 1; }
-void set(uint64_t *t, size_t i) { t[i >> 6] |= 1ULL << (i & 63); }
-void clear(uint64_t *t, size_t i) { t[i >> 6] &= ~(1ULL << (i & 63)); }
-
-void reverse(const int *c, int i, int j) {
-    int *const slots = p;
-    for (; i < j; ++i, --j) {
-        const long a = c[i], b = c[j];  // read once: a copy into p might change c, for all the compiler knows
-        const int t = slots[a];
-        slots[a] = slots[b];
-        slots[b] = t;
-    }
-}
-
-}  // namespace
-
-lack makeruns() {
-    lack l = make("distinct", known, ((2 * static_cast<size_t>(m) + 2) >> 6) + 1, true);
-    if (!l) l = make("seen", seen, ((static_cast<size_t>(n) + 1) >> 6) + 1, true);
-    if (l) dropruns();
-    return l;
-}
-
-bool norepeat(int j) {
-    const int *c = rowof(j);
-    bool none = true;
-    for (int k = 1; k <= c[0]; ++k) {
-        const size_t x = static_cast<size_t>(c[k]);
-        none = none && !bit(seen, x);
-        set(seen, x);
-    }
-    for (int k = 1; k <= c[0]; ++k) clear(seen, static_cast<size_t>(c[k]));
-    return none;
-}
-
-bool isdistinct(int j) {
-    const size_t at = 2 * static_cast<size_t>(j);
-    if (!bit(known, at)) {
-        set(known, at);
-        if (norepeat(j)) set(known, at + 1);
-    }
-    return bit(known, at + 1);
-}
-
-// Reversing the whole row, then its first r entries and then the rest,
-// moves each content r places on, in about two steps' work.
-void turnrow(const int *c, int r) {
-    const int len = c[0];
-    reverse(c, 1, len);
-    reverse(c, 1, r);
-    reverse(c, r + 1, len);
-}
-
-void dropruns() {
-    drop(known);
-    drop(seen);
-    runsteps = 0;
-}
-// ---- src/replay/rings.cpp
-// Rings: their tables made for the cycles the plan chose, a run turned at once, and their contents taken from p and put back.
-// ---- src/replay/rings.h
-// Rings: a long cycle of distinct slots held in a table of its own and turned by an offset, copying only the slots it shares with other cycles.
-
-#include <cstddef>
-
-
-// A ring holds the contents of a long cycle's slots in a table of its own,
-// turned by an offset: a step adds one to it. The content of slot c(k) is
-// held[(k - 1 - off) mod len]. Slots that other cycles name too stay
-// current in p, and a step copies just those between p and the ring, each
-// through a pointer to its place in the ring, which moves back one entry a
-// step; the offset is then found from the first one when it is needed.
-struct sharedslot {
-    int *in;   // held + ((at - off) mod len), where the ring keeps the slot's content
-    int slot;  // c(k)
-    int at;    // k - 1, the slot's place in the cycle
-};
-struct ring {
-    int *held;
-    int *last;  // held + len - 1
-    sharedslot *from, *to;  // its shared slots
-    int len;
-    int off;     // kept up to date only where no slot is shared
-    size_t row;  // its cycle's row, cyc + row
-};
-
-// ringat[j]: cycle j's ring, or null for a cycle turned along a row; null
-// where no cycle is a ring.
-extern ring **ringat;
-
-inline bool isring(int j) { return ringat != nullptr && ringat[j] != nullptr; }
-
-// Makes a ring of each cycle j with chosen[j] set, where uses[x] > 1 marks
-// the slots they share; count rings, slots ring slots and sharedtotal
-// shared slots in all. The lack, with no ring, where the tables cannot be had.
-lack makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal);
-
-// Takes the slots' contents from p into the rings, before the first step
-// after p was exact.
-void loadrings();
-
-// Whether the rings hold their slots' contents, so that p's entries for
-// their own slots are stale.
-bool ringsloaded();
-
-// Puts the rings' contents back into p.
-void unloadrings();
-
-void droprings();
-
-// r steps along a ring, r > 1.
-void turnring(ring &g, int r);
-
-// A shared slot's part of one step: its content into the ring, the
-// entry before that out.
-inline void stepslot(sharedslot &s, int *held, int *last, int *slots) {
-    int *in = s.in;
-    *in = slots[s.slot];
-    in = in == held ? last : in - 1;
-    s.in = in;
-    slots[s.slot] = *in;
-}
-
-// One step along a ring. Its shared slots are in turn (makerings orders
-// them), so each takes its part in one go. Two at a time: rings that
-// cross share few slots, and the loop's own work is then much of a step's.
-inline void stepring(ring &g) {
-    sharedslot *s = g.from, *const end = g.to;
-    if (s == end) {
-        g.off = g.off + 1 == g.len ? 0 : g.off + 1;
-        return;
-    }
-    int *const held = g.held, *const last = g.last, *const slots = p;
-    for (; end - s >= 2; s += 2) {
-        stepslot(s[0], held, last, slots);
-        stepslot(s[1], held, last, slots);
-    }
-    if (s != end) stepslot(*s, held, last, slots);
-}
-
-// The steps from steps[i] on along rings, steps[i] naming one: a run of
-// steps on it at once, or else every single step along rings up to the
-// first of a run or of a cycle that is not a ring. Returns the index of the
-// step after them. Inline, for the ways that call it keep it in their loops.
-inline int ringsteps(const int *steps, int i) {
-    ring *g = ringat[steps[i]];
-    if (steps[i + 1] == steps[i]) {
-        const int r = runat(steps, i);
-        turnring(*g, r);
-        runsteps += r;
-        return i + r;
-    }
-    // Step 0, after the last, names no ring.
-    do {
-        stepring(*g);
-        g = ringat[steps[++i]];
-    } while (g != nullptr && steps[i + 1] != steps[i]);
-    return i;
-}
-
-#include <algorithm>
-
-
-ring **ringat = nullptr;
-
-namespace {
-
-ring *rings = nullptr;
-int ringcount = 0;
-sharedslot *shared = nullptr;
-int *ringheld = nullptr;  // every ring's contents, end to end
-size_t heldcap = 0;
-bool loaded = false;
-
-// Orders a ring's shared slots, listed by place, so that each comes after
-// the shared slot just before it in the cycle, if there is one: a single
-// step then takes each slot's content into the ring and the new one out
-// before going on to the next, since the content it takes out is either
-// in no other shared slot or already taken in. A ring shares too few slots
-// to share them all, so some shared slot has none before it.
-void inturn(sharedslot *s, int count, int len) {
-    for (int i = 0; i < count; ++i) {
-        const int before = i > 0 ? s[i - 1].at : s[count - 1].at - len;
-        if (before != s[i].at - 1) {
-            std::rotate(s, s + i, s + count);
-            return;
-        }
-    }
-}
-
-// The ring's shared slots, as p holds them now, into the ring.
-void takeshared(const ring &g) {
-    int *const slots = p;
-    for (const sharedslot *s = g.from; s != g.to; ++s) *s->in = slots[s->slot];
-}
-
-// The ring's offset: kept where no slot is shared, else found from the
-// first shared slot's place.
-int offset(const ring &g) {
-    if (g.from == g.to) return g.off;
-    const sharedslot &s = *g.from;
-    const int off = s.at - static_cast<int>(s.in - g.held);
-    return off < 0 ? off + g.len : off;
-}
-
-}  // namespace
-
-lack makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal) {
-    lack l = make("ringat", ringat, static_cast<size_t>(m) + 1, true);
-    if (!l) l = make("rings", rings, static_cast<size_t>(count) + 1);
-    if (!l) l = make("shared", shared, sharedtotal + 1);
-    if (!l) l = resize("held", ringheld, heldcap, slots + 1);
-    if (l) {
-        droprings();
-        return l;
-    }
-    ringcount = count;
-    int *held = ringheld;
-    sharedslot *s = shared;
-    ring *next = rings;
-    for (int j = 1; j <= m; ++j) {
-        if (!chosen[j]) continue;
-        const int *c = rowof(j);
-        ring &g = *next++;
-        ringat[j] = &g;
-        g = {held, held + c[0] - 1, s, s, c[0], 0, rv[j]};
-        for (int k = 1; k <= c[0]; ++k)
-            if (uses[c[k]] > 1) *g.to++ = {held + k - 1, c[k], k - 1};
-        inturn(g.from, static_cast<int>(g.to - g.from), g.len);
-        held += g.len;
-        s = g.to;
-    }
-    return {};
-}
-
-// All its shared slots go in before any comes out, since the one before a
-// slot by r places may be any of them.
-void turnring(ring &g, int r) {
-    const int len = g.len;
-    r %= len;
-    if (r == 0) return;  // once round, or more: nothing moves
-    if (g.from == g.to) {
-        g.off = g.off < len - r ? g.off + r : g.off - (len - r);
-        return;
-    }
-    takeshared(g);
-    int *const held = g.held, *const slots = p;
-    for (sharedslot *s = g.from; s != g.to; ++s) {
-        int *in = s->in - r;
-        if (in < held) in += len;
-        s->in = in;
-        slots[s->slot] = *in;
-    }
-}
-
-void loadrings() {
-    for (ring *g = rings; g != rings + ringcount; ++g) {
-        const int *c = cyc + g->row;
-        for (int k = 1; k <= g->len; ++k) g->held[k - 1] = p[c[k]];
-        g->off = 0;
-        for (sharedslot *s = g->from; s != g->to; ++s) s->in = g->held + s->at;
-    }
-    loaded = ringcount > 0;
-}
-
-bool ringsloaded() { return loaded; }
-
-void unloadrings() {
-    if (!loaded) return;
-    for (ring *g = rings; g != rings + ringcount; ++g) {
-        const int *c = cyc + g->row;
-        takeshared(*g);  // the ring is then whole, and every slot is written from it
-        const int off = offset(*g);
-        for (int k = 1; k <= g->len; ++k) {
-            int at = k - 1 - off;
-            p[c[k]] = g->held[at < 0 ? at + g->len : at];
-        }
-    }
-    loaded = false;
-}
-
-void droprings() {
-    drop(rings);
-    drop(ringat);
-    drop(shared);
-    drop(ringheld, heldcap);
-    ringcount = 0;
-    loaded = false;
-}
-// ---- src/replay/padded.cpp
-// Padded rows: each step the same number of copies along a row padded to the longest cycle's length, runs turned at once, rings taken in turn.
-// ---- src/replay/padded.h
-// Padded rows: every cycle that is no ring padded to one width, so that each step makes the same unrolled copies with no branch on the cycle.
-
-#include <cstddef>
-
-// ---- src/replay/way.h
-// What the ways of replaying share: the form of a way, how far ahead into the steps each looks, and fetching ahead.
-
-#include <cstdint>
-#if defined(_MSC_VER) && defined(_M_X64)
-#include <xmmintrin.h>
-#endif
-
-
-// A way of replaying: the steps, padded as replay() pads them.
-using replayway = void (*)(const int *steps, int count);
-
-// How far ahead of the step at hand the ways look into the steps; each
-// reads into the padding past the last step, which must be there.
-inline constexpr int rowsahead = 24;    // the rows as read fetch a row's place in rv so far ahead,
-inline constexpr int rowahead = 16;     // and the row itself so far
-inline constexpr int paddedahead = 8;   // the padded rows fetch a row so far ahead
-static_assert(rowsahead < replaypad && rowahead < replaypad && paddedahead < replaypad,
-              "a look-ahead reads past the padding");
-static_assert(rowahead < rowsahead, "a row is fetched after its place in rv");
-
-// Asks for the cache line at a to be fetched while other work goes on.
-// Never a fault, wherever a points.
-inline void fetchahead(const void *a) {
-#if defined(_MSC_VER) && defined(_M_X64)
-    _mm_prefetch(static_cast<const char *>(a), _MM_HINT_T0);
-#elif !defined(_MSC_VER)
-    __builtin_prefetch(a);
-#else
-    (void)a;
-#endif
-}
-
-// The same for the line after a's, which may lie past a's table: its
-// address is worked out as a number, not as a place in the table.
-inline void fetchnext(const void *a) {
-    fetchahead(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(a) + 64));
-}
-
-// The bytes padded rows of width w take.
-size_t paddedbytes(int w);
-
-// Makes padded rows of width w, 1 <= w <= widest, for the cycles that are
-// no rings, and returns the way to replay with them; nullptr where they
-// cannot be had (no slot numbers left past n for their spare slots, or no
-// memory), the rows as read then being little slower.
-replayway makepadded(int w, bool withrings);
-
-void droppadded();
-
-#include <array>
-#include <climits>
-#include <cstdlib>
-#include <utility>
-
-
-namespace {
-
-unsigned char *padded = nullptr;
-
-// Each step makes w - 1 copies and a closing one along a row padded to the
-// width w. A padded row holds c1 .. cL, c1, then slots past n, one per
-// entry up to t[w], and L in its last entry. The padding's copies run
-// first, read c1 before any copy changes it, and write only to those spare
-// slots, so the real copies are exactly rotaterow's.
-constexpr int rowstride(int w) { return (w + 5) & ~3; }  // w + 2 entries, rounded up
-
-// Slot numbers take two bytes each where they can, so more rows stay in cache.
-bool narrow(int w) { return static_cast<long long>(n) + rowstride(w) <= 0xFFFF; }
-
-template <typename T>
-void fillpadded(T *rows, int stride) {
-    for (int k = 0; k < stride; ++k) rows[k] = 0;  // row 0 is only ever fetched ahead
-    for (int j = 1; j <= m; ++j) {
-        const int *c = rowof(j);
-        T *row = rows + static_cast<size_t>(j) * stride;
-        if (isring(j)) {
-            for (int k = 0; k < stride; ++k) row[k] = 0;  // never taken: a ring turns instead
-            continue;
-        }
-        for (int k = 0; k <= c[0]; ++k) row[k] = static_cast<T>(c[k + 1]);
-        for (int k = c[0] + 1; k < stride - 1; ++k) row[k] = static_cast<T>(n + k);
-        row[stride - 1] = static_cast<T>(c[0]);
-    }
-}
-
-// One step along row t, from its end backwards: k = 0 .. w - 2 each move
-// the content of t[w - 1 - k] to t[w - k], as rotaterow does.
-// Each copy's source is kept for the next copy's destination, as in rotaterow.
-template <typename T, int w, size_t... k>
-inline void steppadded(const T *t, std::index_sequence<k...>) {
-    int *const slots = p;
-    const int saved = slots[t[0]];
-    long to = t[w];
-    auto copy = [&](long from) {
-        slots[to] = slots[from];
-        to = from;
-    };
-    (copy(t[w - 1 - k]), ...);
-    (void)copy;  // a row of width 1 makes no copy
-    slots[to] = saved;
-}
-
-// r steps at once along a padded row of distinct slots, 0 < r < L: every
-// slot is read first, then the content of c(k) is written to c(k+r).
-template <typename T, int w>
-inline void turnpadded(const T *t, int len, int r) {
-    int held[w];
-    for (int k = 0; k < w; ++k) held[k] = p[t[k]];
-    int to = r;
-    for (int k = 0; k < len; ++k) {
-        p[t[to]] = held[k];
-        to = to + 1 == len ? 0 : to + 1;
-    }
-}
-
-template <typename T, int w, bool withrings>
-void replaywidth(const int *steps, int count) {
-    const T *rows = reinterpret_cast<const T *>(padded);
-    const size_t stride = rowstride(w);
-    const auto copies = std::make_index_sequence<w - 1>();
-    for (int i = 0; i < count;) {
-        const int j = steps[i];
-        const T *t = rows + stride * static_cast<size_t>(j);
-        if (withrings && ringat[j] != nullptr) {
-            i = ringsteps(steps, i);
-            continue;
-        }
-        if (steps[i + 1] != j) {
-            fetchahead(rows + stride * static_cast<size_t>(steps[i + paddedahead]));
-            steppadded<T, w>(t, copies);
-            ++i;
-            continue;
-        }
-        int r = runat(steps, i);
-        i += r;
-        if (isdistinct(j)) {
-            const int len = t[stride - 1];
-            runsteps += r;
-            r %= len;
-            if (r > 1) {
-                turnpadded<T, w>(t, len, r);
-                continue;
-            }
-        }
-        while (r-- > 0) steppadded<T, w>(t, copies);
-    }
-}
-
-template <typename T, bool withrings, size_t... w>
-constexpr std::array<replayway, sizeof...(w)> widths(std::index_sequence<w...>) {
-    return {&replaywidth<T, static_cast<int>(w) + 1, withrings>...};
-}
-
-template <bool withrings>
-replayway wayof(bool twobytes, int w) {
-    static constexpr auto narrowwidths = widths<unsigned short, withrings>(std::make_index_sequence<widest>());
-    static constexpr auto widewidths = widths<int, withrings>(std::make_index_sequence<widest>());
-    return twobytes ? narrowwidths[w - 1] : widewidths[w - 1];
-}
-
-}  // namespace
-
-size_t paddedbytes(int w) { return (static_cast<size_t>(m) + 1) * rowstride(w) * (narrow(w) ? 2 : 4); }
-
-replayway makepadded(int w, bool withrings) {
-    const int stride = rowstride(w);
-    // The spare slots past n must have numbers of their own.
-    if (n > INT_MAX - stride || makespares(stride) || make("padded", padded, paddedbytes(w))) return nullptr;
-    const bool twobytes = narrow(w);
-    if (twobytes) fillpadded(reinterpret_cast<unsigned short *>(padded), stride);
-    else fillpadded(reinterpret_cast<int *>(padded), stride);
-    return withrings ? wayof<true>(twobytes, w) : wayof<false>(twobytes, w);
-}
-
-void droppadded() { drop(padded); }
-// ---- src/replay/rows.cpp
-// The rows as read: each step along its cycle's row in the cycle table, the rows ahead fetched into the cache, runs turned at once, rings taken in turn.
-// ---- src/replay/rows.h
-// The rows as read: any cycle, a step one copy a slot along its row in the cycle table.
-
-
-// The way along the rows as read, taking the rings in turn where there are.
-replayway rowsway(bool withrings);
-
-
-namespace {
-
-// The next row is found before this one is rotated: the rotation's loop
-// ends after a number of copies the branch predictor cannot know, and the
-// next step then starts with its row already at hand. Rows further ahead
-// are fetched into the cache while earlier steps run.
-template <bool withrings>
-void replayrows(const int *steps, int count) {
-    const int *next = rowof(steps[0]);
-    for (int i = 0; i < count;) {
-        const int j = steps[i];
-        const int *c = next;
-        if (withrings && ringat[j] != nullptr) {
-            i = ringsteps(steps, i);
-            next = rowof(steps[i]);
-            continue;
-        }
-        if (steps[i + 1] != j) {
-            next = rowof(steps[i + 1]);
-            // Two levels ahead: a row's place in rv is fetched before the
-            // row itself, and each misses the cache in a large puzzle. A
-            // row of a dozen slots often runs on to the next line, where
-            // its end is, and a step starts copying at its end.
-            fetchahead(rv + steps[i + rowsahead]);
-            const int *soon = rowof(steps[i + rowahead]);
-            fetchahead(soon);
-            fetchnext(soon);
-            rotaterow(c);
-            ++i;
-            continue;
-        }
-        // A run of r steps on one cycle of distinct slots is a single
-        // rotation by r mod L. A cycle that repeats a slot is no rotation, so
-        // its steps are replayed copy by copy.
-        int r = runat(steps, i);
-        i += r;
-        next = rowof(steps[i]);
-        if (isdistinct(j)) {
-            runsteps += r;
-            r %= c[0];
-            if (r > 2) {
-                turnrow(c, r);
-                continue;
-            }
-        }
-        while (r-- > 0) rotaterow(c);
-    }
-}
-
-}  // namespace
-
-replayway rowsway(bool withrings) { return withrings ? replayrows<true> : replayrows<false>; }
-// ---- src/replay/plan.cpp
-// The plan, the one place that chooses which way each cycle turns, and the replay that follows it.
-
-#include <algorithm>
-
-
-namespace {
-
-plan current{};
-replayway way = nullptr;
-
-// Every way replays exactly the steps rotaterow makes; they differ in cost:
-// - a ring costs a step two copies for each slot it shares and a constant,
-//   whatever its length: it pays for a long cycle of distinct slots that
-//   shares few of them;
-// - padded rows make every step the same unrolled copies with no branch on
-//   the cycle, where the other cycles are short and about as long as each
-//   other;
-// - the rows as read serve any cycle, at one copy per slot.
-// Runs of one cycle are taken whole on every way.
-bool ringpays(int len, int sharedcount) { return len > widest && static_cast<long long>(ringshare) * sharedcount <= len; }
-
-// For each slot, how many times the cycles name it, up to 2.
-lack countuses(unsigned char *&uses) {
-    lack l = make("uses", uses, static_cast<size_t>(n) + 1, true);
-    for (int j = 1; !l && j <= m; ++j) {
-        const int *c = rowof(j);
-        for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
-    }
-    return l;
-}
-
-// The slots of cycle j named more than once, by it or by others.
-int sharedin(int j, const unsigned char *uses) {
-    const int *c = rowof(j);
-    int count = 0;
-    for (int k = 1; k <= c[0]; ++k) count += uses[c[k]] > 1;
-    return count;
-}
-
-// A ring for each long cycle of distinct slots that pays as one; a cycle
-// that repeats a slot is no rotation. A slot it repeats counts as shared,
-// so only a cycle that could pay is looked at for repeats.
-lack planrings() {
-    int longest = 0;
-    for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
-    if (!ringpays(longest, 0)) return {};
-    unsigned char *uses = nullptr, *chosen = nullptr;
-    lack l = countuses(uses);
-    if (!l) l = make("chosen", chosen, static_cast<size_t>(m) + 1, true);
-    int count = 0;
-    size_t slots = 0, sharedtotal = 0;
-    for (int j = 1; !l && j <= m; ++j) {
-        if (!ringpays(length(j), 0)) continue;
-        const int s = sharedin(j, uses);
-        if (!ringpays(length(j), s) || !norepeat(j)) continue;
-        chosen[j] = 1;
-        ++count;
-        slots += static_cast<size_t>(length(j));
-        sharedtotal += static_cast<size_t>(s);
-    }
-    if (!l && count > 0) l = makerings(chosen, uses, count, slots, sharedtotal);
-    drop(uses);
-    drop(chosen);
-    current.rings = l ? 0 : count;
-    return l;
-}
-
-// Padded rows of the longest width among the cycles that are no rings,
-// where they are all short and about as long as each other, and the rows
-// fit the budget; else the rows as read.
-rowreason planrows(bool withrings) {
-    int w = 0, rowed = 0;
-    long long total = 0;
-    for (int j = 1; j <= m; ++j) {
-        if (isring(j)) continue;
-        w = std::max(w, length(j));
-        total += length(j);
-        ++rowed;
-    }
-    current.longest = w;
-    current.rows = rowed;
-    way = rowsway(withrings);
-    if (rowed == 0) return r_none;
-    if (w > widest) return r_toolong;
-    // A padded step costs as much as one on the longest cycle. Where most
-    // cycles are far shorter, as when one long cycle sits among many of two
-    // slots, the rows as read cost less despite their unpredictable loop.
-    if (unevenness * total < static_cast<long long>(w) * rowed) return r_uneven;
-    if (paddedbytes(w) > paddedbudget) return r_budget;
-    replayway paddedway = makepadded(w, withrings);
-    if (paddedway == nullptr) return r_noroom;
-    way = paddedway;
-    current.padded = rowed;
-    current.rows = 0;
-    current.width = w;
-    return r_padded;
-}
-
-lack planreplay() {
-    current = plan{};
-    lack l = makeruns();
-    if (!l) l = planrings();
-    if (l) {
-        forgetreplay();
-        return l;
-    }
-    current.why = planrows(current.rings > 0);
-    current.made = true;
-    return {};
-}
-
-}  // namespace
-
-lack replay(int *steps, int count) {
-    // Step 0 names no cycle, so it ends every run, and looking ahead past the
-    // last step finds row 0.
-    for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
-    if (!current.made)
-        if (lack l = planreplay()) return l;
-    if (!ringsloaded()) loadrings();
-    way(steps, count);
-    current.steps += count;
-    return {};
-}
-
-void writeback() { unloadrings(); }
-
-void forgetreplay() {
-    droprings();
-    droppadded();
-    dropruns();
-    current = plan{};
-    way = nullptr;
-}
-
-plan replayplan() {
-    plan told = current;
-    told.runsteps = runsteps;
-    return told;
-}
-// ---- src/puzzle.cpp
-// The puzzle as judged: loading it afresh with its replay, and the arrangement read back, the order test and one step among them.
-// ---- src/puzzle.h
-// The puzzle as judged: its tables loaded, steps replayed on them, and the arrangement read back through one call that puts the replay's holdings back first.
-
-
-// Loads the task data file. False, with o set, when it cannot be opened or
-// breaks the data model: a permutation of 1..n, cycle lengths of at least 1,
-// slot numbers inside 1..n.
-bool readin(const char *path, outcome &o);
-
-// The same from a stream that is already open; replaces any puzzle loaded
-// before, and the replay made for it. A read that fails on the way counts
-// as a file that cannot be read.
-bool loadpuzzle(numin &f, outcome &o);
-
-// The arrangement p, exact: the replay may hold some slots' contents
-// elsewhere, and this puts them back. p may then be read or written until
-// the next replay; it is reached so and no other way.
-int *arrangement();
-
-// One step along cycle j (1 <= j <= m): the content of slot c(k) moves to
-// slot c(k+1) and that of cL to c1.
-void rotatecycle(int j);
-
-// True when slot k holds k for every k in 1..n.
-bool inorder();
-
-// How many slots do not hold their own number; the first most of them,
-// in slot order, go to slot[] with what each holds in holds[].
-int misplaced(int *slot, int *holds, int most);
-
-
-bool loadpuzzle(numin &f, outcome &o) {
-    forgetreplay();
-    return loadtask(f, o);
-}
-
-bool readin(const char *path, outcome &o) {
-    numin f;
-    if (!opennums(f, path)) {
-        o = unopened(f, o_notask);
-        return false;
-    }
-    bool ok = loadpuzzle(f, o);
-    closenums(f);
-    return ok;
-}
-
-int *arrangement() {
-    writeback();
-    return p;
-}
-
-void rotatecycle(int j) {
-    arrangement();  // the step turns p itself
-    rotaterow(rowof(j));
-}
-
-bool inorder() {
-    const int *slots = arrangement();
-    for (int k = 1; k <= n; ++k)
-        if (slots[k] != k) return false;
-    return true;
-}
-
-int misplaced(int *slot, int *holds, int most) {
-    const int *slots = arrangement();
-    int count = 0;
-    for (int k = 1; k <= n; ++k) {
-        if (slots[k] == k) continue;
-        if (count < most) {
-            slot[count] = k;
-            holds[count] = slots[k];
-        }
-        ++count;
-    }
-    return count;
-}
-// ---- src/score.cpp
-// Reading the thresholds and grading an accepted answer by its length.
-
-
-int m1 = 0;
-int m2 = 0;
-int m3 = 0;
-thresholdsread thresholdsgot = {3, false, {}};  // nothing to tell until a file is read
-
-void loadparam(numin &f) {
-    m1 = m2 = m3 = 0;
-    // Read as one "%d%d%d": the first number that fails ends the reading, so
-    // "5 - 7" sets m1 alone.
-    int *const t[3] = {&m1, &m2, &m3};
-    thresholdsgot = {};
-    int r = 1;
-    while (thresholdsgot.count < 3 && (r = readnum(f, *t[thresholdsgot.count])) == 1) ++thresholdsgot.count;
-    if (thresholdsgot.count == 3) return;
-    thresholdsgot.ended = r != 0;
-    if (!thresholdsgot.ended) locate(f, false, thresholdsgot.stop);
-}
-
-bool readparam(const char *path, outcome &o) {
-    numin f;
-    if (!opennums(f, path)) {
-        o = unopened(f, o_noparam);
-        return false;
-    }
-    loadparam(f);
-    bool ok = !readfailed(f);  // the file may have gone on past a failed read
-    if (!ok) o = settle(o_noparam);
-    closenums(f);
-    return ok;
-}
-
-int ladder(int k) {
-    // The thresholds need not rise; the first rule that holds decides.
-    if (k <= m1) return 10;
-    if (k <= m2) return 5;
-    if (k <= m3) return 3;
-    return 1;
-}
-// ---- src/check.cpp
-// Replaying and judging the solver's steps.
-// ---- src/check.h
-// The judging pass: replays a solver's answer on the loaded puzzle.
-
-#include <cstdio>
-
-
-// No answer may take more steps than this.
-inline constexpr int steplimit = 1000000;
-
-// Whether the judging pass says why it rejects an answer (outcome::why):
-// the line and column of a step that names no cycle, what stands there, the
-// slots out of order. Off, it costs nothing; on, it costs only rejections.
-extern bool explaining;
-
-// Reads the step count and the steps from an opened output stream, replays
-// them, and says what they come to. Needs the puzzle and the thresholds loaded.
-outcome judge(numin &out);
-
-// Judges an opened output stream; o says "Output file not found." when it
-// cannot be read.
-void judgeout(numin &f, outcome &o);
-
-// Opens the output file and judges it; o says "Output file not found." when
-// it cannot be opened or read.
-void processout(const char *path, outcome &o);
-
-// The judges' answer file: a jury answer in the output file's form, then
-// optionally the thresholds m1 m2 m3. The jury answer is judged by the same
-// rules and must be accepted; the thresholds are the three numbers after its
-// steps, or else K, 2K and 3K from its own step count K. The arrangement is
-// left as loaded. False, with o set, when the file cannot be read, the jury
-// answer is not accepted or its steps are followed by anything else.
-bool readanswer(const char *path, outcome &o);
-
-// The same from a stream that is already open.
-bool loadanswer(numin &f, outcome &o);
-
-// What every front end does first with its command line: a lone -h or --help
-// prints usage on standard output, a lone --version the program's name and
-// version (status 0); fewer than need arguments print the usage, or brief
-// where given, on bad (status badstatus). Returns -1 when the run goes on.
-int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus,
-              FILE *bad = stderr, const char *brief = nullptr);
-
-// Whether the report reached its channels: standard output, where out,
-// flushed with no error and closed, and standard error, where err, with no
-// error. False, said on standard error where it can be, when it did not (a
-// full disk, a closed descriptor, a broken pipe): a harness would otherwise
-// read an empty report with a success status.
-bool delivered(const char *name, bool out, bool err);
-
-// A command-line argument that is a whole number in the 32-bit range and
-// nothing else, as the judges' flags take them.
-bool wholearg(const char *s, int &v);
-
-// The count numbers a flag takes, from the have arguments at args, into v:
-// the place of the first that is not a whole number in range (have for
-// one that is missing), or -1 when all are.
-int wholeargs(char **args, int have, int count, int *v);
-
-// The range those numbers must lie in, as the flags' messages give it.
-inline constexpr char wholerange[] = "each from -2147483648 to 2147483647";
-
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-// ---- src/version.h
-// The release these programs are, named once: CMake and the single-file sources take it from here.
-
-#define CYCLECHECK_VERSION "1.1"
-
-bool explaining = false;
-
-namespace {
-
-// Small enough to stay in the first-level cache next to the puzzle tables.
-const int batchsize = 4096;
-
-// Why no step was replayed where none was: the count as read (r, what
-// reading it returned) stands just before where out is.
-void explaincount(detail &d, numin &out, int r, int count) {
-    if (r == 1 && count > 0) return;
-    if (r == 1) {
-        d.counted = k_nosteps;
-        locate(out, true, d.countspot);
-    } else if (r == 0 && startsbom(out)) {
-        d.counted = k_bom;
-    } else if (r == 0) {
-        d.counted = k_notnumber;
-        locate(out, false, d.countspot);
-    } else {
-        d.counted = k_ended;
-    }
-}
-
-// Works out why the answer on out was rejected, now that the verdict
-// stands: out is where the judging left it, and p as the steps left it.
-// count is the answer's step count, and r what reading it returned.
-void explain(outcome &o, numin &out, int r, int count) {
-    detail &d = o.why;
-    switch (o.kind) {
-    case o_toomany:
-        locate(out, true, d.spot);
-        d.kind = d_count;
-        d.count = steplimit;
-        break;
-    case o_wrongat:
-        d.step = o.a;
-        d.count = count;
-        d.cycles = m;
-        locate(out, o.c == 0, d.spot);
-        // Where no number could be read, nothing but the end of the file
-        // shows no byte at all.
-        d.kind = o.c == 0 ? d_range : d.spot.shown > 0 ? d_notnumber : d_ended;
-        break;
-    case o_wrong:
-        d.kind = d_order;
-        d.slots = n;
-        d.misplaced = misplaced(d.slot, d.holds, misplacedshown);
-        explaincount(d, out, r, count);
-        break;
-    default:
-        break;
-    }
-}
-
-outcome withreason(outcome o, numin &out, int r, int count) {
-    // A stream whose read failed was not read: there is nothing to explain.
-    if (explaining && !readfailed(out)) explain(o, out, r, count);
-    return o;
-}
-
-}  // namespace
-
-outcome judge(numin &out) {
-    if (explaining) trackplaces(out);
-    // An answer that does not begin with a number has no steps, as any
-    // number that cannot be read counts as 0.
-    int k = 0;
-    const int r = readnum(out, k);
-    // The count is checked before any step is read, so a huge claim costs nothing.
-    if (k > steplimit) return withreason(settle(o_toomany, k), out, r, k);
-    // Steps are tested as they are read and applied a batch at a time, which
-    // keeps the reading and the rotations each in a tight loop of its own.
-    // Nothing after a refused step is applied or looked at, so the report is
-    // the same as for steps applied one by one.
-    static int batch[batchsize + replaypad];
-    for (int s = 0; s < k;) {
-        int want = k - s < batchsize ? k - s : batchsize;
-        // A missing or unreadable step is 0, and a failed read leaves the
-        // stream where it stopped, so the first bad position is the one reported.
-        bool unread = false;
-        int got = readrange(out, batch, want, 1, m, &unread);
-        if (got < want) {
-            outcome o = settle(o_wrongat, s + got + 1, batch[got]);
-            o.c = unread;
-            return withreason(o, out, r, k);
-        }
-        if (lack l = replay(batch, got)) return outofmemory(l);
-        s += got;
-    }
-    if (!inorder()) return withreason(settle(o_wrong), out, r, k);
-    outcome o = settle(o_right, k);
-    o.score = ladder(k);
-    return o;
-}
-
-void judgeout(numin &f, outcome &o) {
-    o = judge(f);
-    // A failed read looks like the end of the file to the reader; whatever
-    // the steps before it came to, the answer was not read.
-    if (readfailed(f)) o = settle(o_nooutput);
-}
-
-void processout(const char *path, outcome &o) {
-    numin f;
-    if (!opennums(f, path)) {
-        o = unopened(f, o_nooutput);
-        return;
-    }
-    judgeout(f, o);
-    closenums(f);
-}
-
-namespace {
-
-// The three thresholds, or nothing, after the jury answer's steps: false
-// for anything else.
-bool readtail(numin &f, int k) {
-    int t[3], got = 0, v, r;
-    while ((r = readnum(f, v)) == 1) {
-        if (got < 3) t[got] = v;
-        ++got;
-    }
-    if (r == 0 || (got != 0 && got != 3)) return false;
-    if (got == 3) {
-        m1 = t[0];
-        m2 = t[1];
-        m3 = t[2];
-    } else {
-        // A count of 0 or less replays nothing: the jury took no steps. At
-        // most the step limit, so three times it fits.
-        if (k < 0) k = 0;
-        m1 = k;
-        m2 = 2 * k;
-        m3 = 3 * k;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool loadanswer(numin &f, outcome &o) {
-    // The jury answer is replayed on the puzzle itself, so the arrangement
-    // as loaded is kept for the team's answer to start from.
-    const size_t count = static_cast<size_t>(n) + 1;
-    int *start;
-    if (lack l = make("start", start, count)) {
-        o = outofmemory(l);
-        return false;
-    }
-    std::memcpy(start, arrangement(), count * sizeof(int));
-    outcome j = judge(f);
-    bool ok = j.kind == o_right;
-    if (!ok) {
-        o = j;
-        // Memory that ran out says nothing of the jury answer.
-        o.jury = j.kind != o_nomem;
-    } else if (!readtail(f, j.a)) {
-        ok = false;
-        o = settle(o_badtail);
-        o.jury = true;
-    }
-    // A byte order mark makes the step count unreadable: whatever the jury
-    // answer came to, that is the cause to name.
-    if (!ok && o.jury && startsbom(f)) {
-        o.why = detail{};
-        o.why.kind = d_bom;
-    }
-    if (readfailed(f)) {
-        ok = false;
-        o = settle(o_noanswer);
-    }
-    std::memcpy(arrangement(), start, count * sizeof(int));
-    drop(start);
-    return ok;
-}
-
-bool readanswer(const char *path, outcome &o) {
-    numin f;
-    if (!opennums(f, path)) {
-        o = unopened(f, o_noanswer);
-        return false;
-    }
-    bool ok = loadanswer(f, o);
-    closenums(f);
-    return ok;
-}
-
-int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad,
-              const char *brief) {
-    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("%s (cyclecheck) %s\n", name, CYCLECHECK_VERSION);
-        return 0;
-    }
-    if (argc < need + 1) {
-        std::fputs(brief != nullptr ? brief : usage, bad);
-        return badstatus;
-    }
-    return -1;
-}
-
-bool delivered(const char *name, bool out, bool err) {
-    bool outok = true;
-    if (out) {
-        outok = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-        int why = errno;
-        // Closed, so that an error the system tells only then is seen too.
-        if (std::fclose(stdout) != 0 && outok) {
-            outok = false;
-            why = errno;
-        }
-        if (!outok) std::fprintf(stderr, "%s: the report could not be written to standard output: %s\n", name, std::strerror(why));
-    }
-    const bool errok = !err || (std::fflush(stderr) == 0 && std::ferror(stderr) == 0);
-    return outok && errok;
-}
-
-int wholeargs(char **args, int have, int count, int *v) {
-    for (int k = 0; k < count; ++k)
-        if (k >= have || !wholearg(args[k], v[k])) return k < have ? k : have;
-    return -1;
-}
-
-bool wholearg(const char *s, int &v) {
-    char *end;
-    errno = 0;
-    long x = std::strtol(s, &end, 10);
-    if (*s == '\0' || *end != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
-    v = static_cast<int>(x);
-    return true;
-}
 // ---- src/validate.cpp
 // Input validator for problem setters: task data on standard input checked strictly, layout included, in the ICPC format's sense.
 #include <climits>
@@ -3435,6 +1957,43 @@ bool wholearg(const char *s, int &v) {
 #include <cstring>
 #include <string>
 
+// ---- src/status.h
+// The exit status of every program, listed once: what each harness reads from it, named for what it means (the README's Exit status table is this one).
+
+// checker: 0 whenever the report is written, whatever the verdict.
+namespace checkerexit {
+inline constexpr int reported = 0, unwritten = 1, badcall = 2;
+}
+
+// checker-icpc: the ICPC package format's codes; any other is a judge error.
+namespace icpcexit {
+inline constexpr int accepted = 42, rejected = 43, judgeerror = 1, badcall = 2;
+}
+
+// checker-cms: a jury fault fails the evaluation instead of scoring 0.
+namespace cmsexit {
+inline constexpr int judged = 0, juryfault = 1, badcall = 2;
+}
+
+// checker-testlib: testlib's codes, its points verdict 7.
+namespace testlibexit {
+inline constexpr int ok = 0, wronganswer = 1, wrongformat = 2, fail = 3, points = 7;
+}
+
+// checker-dmoj: the codes DMOJ's coci and testlib modules read.
+namespace dmojexit {
+inline constexpr int accepted = 0, rejected = 1, nooutput = 2, internal = 3, partial = 7;
+}
+
+// validate-task: the ICPC format's input validator codes.
+namespace validateexit {
+inline constexpr int valid = 42, invalid = 43, badcall = 2;
+}
+
+// gencase.
+namespace gencaseexit {
+inline constexpr int written = 0, cannotwrite = 1, badoptions = 2, nomemory = 3;
+}
 
 namespace {
 
@@ -3451,7 +2010,7 @@ const char usage[] =
     "Flags: n LO HI, m LO HI, length LO HI (every cycle's): bounds, inclusive;\n"
     "distinct: no cycle names a slot twice; unsorted: the slots are not in order already.\n";
 
-const int valid = 42, invalid = 43, badcall = 2;
+using namespace validateexit;
 
 struct bounds {
     int lo = 0, hi = INT_MAX;
