@@ -126,6 +126,14 @@ TEST(CheckRun, Rotations) {
 TEST(Replay, EveryWayEndToEnd) {
     const sortable rings = ringpuzzle(), rows = rowpuzzle();
     std::vector<int> ringsshort(rings.steps.begin(), rings.steps.end() - 1);
+    // Slots in order: one cycle of 16 among five of 2, and 8000 cycles of 32.
+    std::string uneven = "16 6\n", wide = "40 8000\n", all32 = "32";
+    for (int x = 1; x <= 16; ++x) uneven += std::to_string(x) + (x < 16 ? " " : "\n16");
+    for (int x = 1; x <= 16; ++x) uneven += " " + std::to_string(x);
+    uneven += "\n2 1 2\n2 3 4\n2 5 6\n2 7 8\n2 9 10\n";
+    for (int x = 1; x <= 40; ++x) wide += std::to_string(x) + (x < 40 ? " " : "\n");
+    for (int x = 1; x <= 32; ++x) all32 += " " + std::to_string(x);
+    wide += repeated(all32 + "\n", 8000);
     const struct {
         const char *what;
         std::string task, out, report, told;
@@ -144,6 +152,15 @@ TEST(Replay, EveryWayEndToEnd) {
         {"rows as read, single steps and runs", taskof(rows), answerof(rows.steps), "Right. (Steps = 70)\n1\n",
          "plan: 0 cycles as rings, 0 as padded rows, 3 along their rows (the longest, of 40 slots, is too long to pad); "
          "56 of 70 steps in runs.\n"},
+        {"rows as read: most cycles far shorter than the longest", uneven, "1\n2\n", "Wrong\n0\n",
+         "2 of 16 slots do not hold their own number: slot 1 holds 2, slot 2 holds 1.\n"
+         "plan: 0 cycles as rings, 0 as padded rows, 6 along their rows (most are far shorter than the longest, of 16 "
+         "slots, whose length a padded step costs); 0 of 1 steps in runs.\n"},
+        {"rows as read: padded rows would pass their budget", wide, "1\n1\n", "Wrong\n0\n",
+         "32 of 40 slots do not hold their own number, among them slot 1 holds 32, slot 2 holds 1, slot 3 holds 2, "
+         "slot 4 holds 3, ...\n"
+         "plan: 0 cycles as rings, 0 as padded rows, 8000 along their rows (padded, they would take more than 512 KiB); "
+         "0 of 1 steps in runs.\n"},
         {"no plan where no step was replayed", example, "2\n9 1\n", "Wrong at step 1. (9)\n0\n",
          "step 1 is 9 (line 2, column 1), but the cycles are numbered 1..2.\n"},
     };

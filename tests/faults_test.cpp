@@ -175,6 +175,19 @@ TEST(Faults, MappingsAndReadsAgain) {
     }
 }
 
+// Padded rows that cannot be had only speed the replay up: the rows as
+// read serve, and checker -v's plan says why.
+TEST(Faults, PaddedRowsThatCannotBeHad) {
+    const std::string told = "plan: 0 cycles as rings, 0 as padded rows, 2 along their rows (padded rows could not be had); "
+                             "2 of 2 steps in runs.\n";
+    for (const char *plan : {"alloc@padded=ENOMEM", "alloc@spares=ENOMEM"}) {
+        ran got = underplan(plan, "checker", {"-v", putfile("task.txt", example), putfile("out.txt", answer), putfile("param.txt", "2 4 6\n")});
+        EXPECT_EQ(got.out, right) << plan;
+        EXPECT_EQ(got.err, told) << plan;
+        EXPECT_EQ(got.status, 0) << plan;
+    }
+}
+
 // checker-icpc: the files it writes, and the answer on standard input.
 struct icpcrow {
     const char *what;

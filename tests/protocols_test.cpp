@@ -579,6 +579,32 @@ TEST(Testlib, CommandLine) {
     for (const auto &r : rows) expecttestlib(r.what, r.args, r.want);
 }
 
+// Every program answers a lone --version with its name and version alone,
+// and -h or --help with its usage alone, status 0, and judges nothing:
+// validate-task reads no task on standard input, checker-icpc writes no file.
+TEST(Protocols, HelpAndVersionOfEveryProgram) {
+    const struct {
+        const char *prog, *name;
+    } progs[] = {{CHECKER, "checker"}, {CHECKER_ICPC, "checker-icpc"}, {CHECKER_CMS, "checker-cms"},
+                 {CHECKER_TESTLIB, "checker-testlib"}, {CHECKER_DMOJ, "checker-dmoj"}, {VALIDATE_TASK, "validate-task"},
+                 {GENCASE, "gencase"}};
+    const std::string task = putfile("valid.txt", example);
+    for (const auto &p : progs) {
+        ran version = runprog({p.prog, "--version"}, task);
+        EXPECT_EQ(version.out, std::string(p.name) + " (cyclecheck) " + CHECKER_VERSION_TEXT + "\n") << p.name;
+        EXPECT_EQ(version.err, "") << p.name;
+        EXPECT_EQ(version.status, 0) << p.name;
+        for (const char *flag : {"-h", "--help"}) {
+            ran help = runprog({p.prog, flag}, task);
+            const std::string head = std::string("usage: ") + p.name + " ";
+            EXPECT_EQ(help.out.compare(0, head.size(), head), 0) << p.name << " " << flag << ": " << help.out;
+            EXPECT_EQ(help.out.back(), '\n') << p.name << " " << flag;
+            EXPECT_EQ(help.err, "") << p.name << " " << flag;
+            EXPECT_EQ(help.status, 0) << p.name << " " << flag;
+        }
+    }
+}
+
 TEST(Protocols, UsageAndHelp) {
     const char *const progs[] = {CHECKER_ICPC, CHECKER_CMS, CHECKER_TESTLIB, CHECKER_DMOJ, VALIDATE_TASK};
     for (const char *prog : progs) {
