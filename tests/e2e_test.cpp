@@ -134,6 +134,17 @@ TEST(Replay, EveryWayEndToEnd) {
     for (int x = 1; x <= 40; ++x) wide += std::to_string(x) + (x < 40 ? " " : "\n");
     for (int x = 1; x <= 32; ++x) all32 += " " + std::to_string(x);
     wide += repeated(all32 + "\n", 8000);
+    // A ring of 100 slots and cycles that name some of them in its order:
+    // all but the last, all but 20 in the middle, every other one.
+    std::vector<int> ring, pair, chord, evens;
+    for (int x = 1; x <= 100; ++x) {
+        ring.push_back(x);
+        if (x < 100) pair.push_back(x);
+        if (x <= 40 || x > 60) chord.push_back(x);
+        if (x % 2 == 0) evens.push_back(x);
+    }
+    const std::vector<int> steps = {1, 2, 2, 1, 2, 1, 2, 2, 2, 1, 2};
+    const sortable paired = {100, {ring, pair}, steps}, chorded = {100, {ring, chord}, steps}, halved = {100, {ring, evens}, steps};
     const struct {
         const char *what;
         std::string task, out, report, told;
@@ -161,6 +172,14 @@ TEST(Replay, EveryWayEndToEnd) {
          "slot 4 holds 3, ...\n"
          "plan: 0 cycles as rings, 0 as padded rows, 8000 along their rows (padded, they would take more than 512 KiB); "
          "0 of 1 steps in runs.\n"},
+        {"a cycle following a ring: all but one of its slots", taskof(paired), answerof(steps), "Right. (Steps = 11)\n1\n",
+         "plan: 1 cycle as rings, 1 following a ring's order, 0 as padded rows, 0 along their rows; 5 of 11 steps in runs.\n"},
+        {"a cycle following a ring: a chord", taskof(chorded), answerof(steps), "Right. (Steps = 11)\n1\n",
+         "plan: 1 cycle as rings, 1 following a ring's order, 0 as padded rows, 0 along their rows; 5 of 11 steps in runs.\n"},
+        {"every other slot of a ring: the fix-ups would cost more, rows as read", taskof(halved), answerof(steps),
+         "Right. (Steps = 11)\n1\n",
+         "plan: 0 cycles as rings, 0 as padded rows, 2 along their rows (the longest, of 100 slots, is too long to pad); "
+         "5 of 11 steps in runs.\n"},
         {"no plan where no step was replayed", example, "2\n9 1\n", "Wrong at step 1. (9)\n0\n",
          "step 1 is 9 (line 2, column 1), but the cycles are numbered 1..2.\n"},
     };
@@ -398,27 +417,29 @@ std::string crossing() {
     return rings + "\n";
 }
 
+// The MiB a row gives: a memory cgroup's limit, or the address space on
+// top of what the program takes before any table (a static build some
+// 1.2 MiB, one with shared libraries several more).
 struct memoryrow {
     const char *what;
     long long mib;
-    bool inaddressspace;  // in 2 MiB of address space a program built with shared libraries cannot start
     std::string task, out, report;  // report empty: memory runs out
 };
 
 const std::string tightreport = "Out of memory: ";
 
-// A million slots need 8 MB of tables; with 8 MiB of memory they do not fit.
+// A million slots need 8.8 MB of tables, the crossing rings 2.6 MB.
 std::vector<memoryrow> memoryrows() {
     const std::string swaptwice = "2\n1 1\n", alternate = "1000000\n" + repeated("1\n2\n", 500000);
     const std::string slots = million(), rings = crossing();
     return {
-        {"a million slots in 6 MiB: memory runs out", 6, true, slots, swaptwice, ""},
-        {"a million slots in 8 MiB: memory runs out", 8, true, slots, swaptwice, ""},
-        {"a million slots in 12 MiB", 12, true, slots, swaptwice, "Right. (Steps = 2)\n10\n"},
-        {"a million slots in 16 MiB", 16, true, slots, swaptwice, "Right. (Steps = 2)\n10\n"},
-        {"crossing rings in 2 MiB: memory runs out", 2, false, rings, alternate, ""},
-        {"crossing rings in 8 MiB, as rings", 8, true, rings, alternate, "Wrong\n0\n"},
-        {"crossing rings in 16 MiB, as rings", 16, true, rings, alternate, "Wrong\n0\n"},
+        {"a million slots in 4 MiB: memory runs out", 4, slots, swaptwice, ""},
+        {"a million slots in 7 MiB: memory runs out", 7, slots, swaptwice, ""},
+        {"a million slots in 11 MiB", 11, slots, swaptwice, "Right. (Steps = 2)\n10\n"},
+        {"a million slots in 16 MiB", 16, slots, swaptwice, "Right. (Steps = 2)\n10\n"},
+        {"crossing rings in 1 MiB: memory runs out", 1, rings, alternate, ""},
+        {"crossing rings in 6 MiB, as rings", 6, rings, alternate, "Wrong\n0\n"},
+        {"crossing rings in 16 MiB, as rings", 16, rings, alternate, "Wrong\n0\n"},
     };
 }
 
@@ -433,11 +454,21 @@ void expectreport(const memoryrow &r, const ran &got, const std::string &how) {
     EXPECT_EQ(got.status, 0) << what << " (137: killed)";
 }
 
+// The least address space, to 64 KiB, in which the checker starts.
+long long startspace() {
+    long long lo = 0, hi = 256LL << 20;
+    while (hi - lo > (64 << 10)) {
+        const long long mid = (lo + hi) / 2;
+        (runprog({checker, "--version"}, "", mid).status == 0 ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 TEST(Memory, UnderAnAddressSpaceLimit) {
     if (emulated()) GTEST_SKIP() << "an emulator needs more address space than the cap leaves the checker";
+    const long long base = startspace();
     for (const memoryrow &r : memoryrows()) {
-        if (!r.inaddressspace) continue;
-        ran got = runprog({checker, putfile("t", r.task), putfile("o", r.out), putfile("p", params)}, "", r.mib << 20);
+        ran got = runprog({checker, putfile("t", r.task), putfile("o", r.out), putfile("p", params)}, "", base + (r.mib << 20));
         expectreport(r, got, "address space");
     }
 }

@@ -172,6 +172,7 @@ struct replaycase {
 std::string shapeof(const plan &pl) {
     static const char *const why[] = {"", "", "too long", "uneven", "over budget", "no room"};
     std::string s = std::to_string(pl.rings) + " rings, ";
+    if (pl.followers > 0) s += std::to_string(pl.followers) + " following, ";
     if (pl.padded > 0)
         return s + std::to_string(pl.padded) + " padded to " + std::to_string(pl.width) + " in " +
                (pl.twobyte ? "2" : "4") + " bytes";
@@ -231,6 +232,63 @@ std::vector<std::vector<int>> shortcycles(std::vector<int> pool, int count, int 
     return cycles;
 }
 
+// The slots of ring from place from to place to, going round its end.
+std::vector<int> around(const std::vector<int> &ring, size_t from, size_t to) {
+    std::vector<int> c;
+    for (size_t k = from;; k = (k + 1) % ring.size()) {
+        c.push_back(ring[k]);
+        if (k == to) return c;
+    }
+}
+
+// Cycles that name some of a ring's slots in its order follow it, where
+// their fix-ups, a copy for each slot they skip and one a gap, cost at most
+// half their length; the others keep their rows.
+std::vector<replaycase> followercases(std::mt19937 &rng) {
+    std::vector<replaycase> cases;
+    const std::vector<int> r = shuffledspan(1, 200, rng);
+    auto without = [&](std::vector<size_t> places) {
+        std::vector<int> c;
+        for (size_t k = 0; k < r.size(); ++k)
+            if (std::find(places.begin(), places.end(), k) == places.end()) c.push_back(r[k]);
+        return c;
+    };
+    cases.push_back({"a ring and the ring but one slot", 200, {r, without({0})}, "1 rings, 1 following, 0 rows", 30});
+    cases.push_back({"the ring but one slot first: the longer is the ring", 200, {without({117}), r},
+                     "1 rings, 1 following, 0 rows", 30});
+    std::vector<int> chord = around(r, 0, 50), rest = around(r, 100, 199);
+    chord.insert(chord.end(), rest.begin(), rest.end());
+    cases.push_back({"a chord skipping 49 slots of the ring", 200, {r, chord}, "1 rings, 1 following, 0 rows", 40});
+    cases.push_back({"a cycle of the ring's slots from its middle round its end", 200, {r, around(r, 150, 110)},
+                     "1 rings, 1 following, 0 rows", 40});
+    cases.push_back({"one ring, three following it: one its own turn from elsewhere, one with gaps, one a chord", 200,
+                     {r, around(r, 77, 76), without({3, 50, 51, 52, 140, 199}), around(r, 10, 180)},
+                     "1 rings, 3 following, 0 rows", 25});
+    std::vector<int> evens;
+    for (size_t k = 0; k < r.size(); k += 2) evens.push_back(r[k]);
+    cases.push_back({"every other slot of the ring: fix-ups cost more than the row", 200, {r, evens},
+                     "0 rings, 2 rows (too long)"});
+    cases.push_back({"79 of 200 skipped: the fix-ups pay no more", 200, {r, around(r, 0, 120)}, "0 rings, 2 rows (too long)"});
+    // The group's ring shares slots with short cycles that are no part of it.
+    std::vector<int> pool(r.begin(), r.begin() + 20);
+    for (int x = 201; x <= 220; ++x) pool.push_back(x);
+    std::vector<std::vector<int>> shared = {r, without({5, 6, 7})};
+    for (const auto &c : shortcycles(pool, 8, 6, rng)) shared.push_back(c);
+    cases.push_back({"a ring and its follower sharing slots with short cycles", 220, shared,
+                     "1 rings, 1 following, 8 padded to 6 in 2 bytes", 20});
+    // Where the ring shares more than a third of its slots outside the group, the group does not pay.
+    std::vector<std::vector<int>> crowded = {r, without({5})};
+    for (size_t k = 0; k < 140; k += 2) crowded.push_back({r[k], 201 + static_cast<int>(k)});
+    cases.push_back({"a group whose ring shares 70 of its 200 slots outside it: rows", 340, crowded,
+                     "0 rings, 72 rows (too long)"});
+    // Two groups, and a ring's follower taken in runs long enough to turn along its row at once.
+    const std::vector<int> s = shuffledspan(201, 400, rng);
+    cases.push_back({"two groups side by side", 400, {r, s, without({9}), around(s, 3, 1)}, "2 rings, 2 following, 0 rows", 8});
+    cases.push_back({"runs on a follower longer than its fix-ups", 200, {r, around(r, 0, 150)},
+                     "1 rings, 1 following, 0 rows", 60});
+    return cases;
+}
+
 // Long cycles of distinct slots turn as rings where at most a third of
 // their slots are named by other cycles too (3 s <= L, L > 32);
 // the other cycles keep their own way, in the same puzzle.
@@ -276,6 +334,7 @@ std::vector<replaycase> ringcases(std::mt19937 &rng) {
     std::vector<int> big = shuffledspan(1, 300, rng), most(big.begin(), big.begin() + 50);
     for (int x = 301; x <= 310; ++x) most.push_back(x);
     cases.push_back({"a ring beside a long cycle that is not one", 310, {big, most}, "1 rings, 1 rows (too long)"});
+    for (const replaycase &c : followercases(rng)) cases.push_back(c);
     return cases;
 }
 
@@ -317,8 +376,8 @@ TEST(Replay, EveryPathMatchesStepByStep) {
     twice64[40] = twice64[3];
     cases.push_back({"rows as read: one cycle of 64 slots that names a slot twice", 64, {twice64}, "0 rings, 1 rows (too long)"});
     std::vector<int> all63(all64.begin() + 1, all64.end());
-    cases.push_back({"rows as read: cycles of 64 and 63 slots that share all but one", 64, {all64, all63},
-                     "0 rings, 2 rows (too long)"});
+    cases.push_back({"cycles of 64 and 63 slots that share all but one: the shorter follows the longer", 64, {all64, all63},
+                     "1 rings, 1 following, 0 rows"});
     std::vector<std::vector<int>> with33 = cyclesfor(64, 32, rng);
     with33.push_back(all33);
     cases.push_back({"rows as read: a cycle of 33 among cycles of up to 32", 64, with33, "0 rings, 7 rows (too long)"});

@@ -18,6 +18,8 @@ replayway way = nullptr;
 // - a ring costs a step two copies for each slot it shares and a constant,
 //   whatever its length: it pays for a long cycle of distinct slots that
 //   shares few of them;
+// - a cycle that follows a ring's order costs the ring's step and a fix-up
+//   for each gap, a copy a slot it skips: it pays where it skips few;
 // - padded rows make every step the same unrolled copies with no branch on
 //   the cycle, where the other cycles are short and about as long as each
 //   other;
@@ -25,14 +27,15 @@ replayway way = nullptr;
 // Runs of one cycle are taken whole on every way.
 bool ringpays(int len, int sharedcount) { return len > widest && static_cast<long long>(ringshare) * sharedcount <= len; }
 
-// For each slot, how many times the cycles name it, up to 2.
-lack countuses(unsigned char *&uses) {
-    lack l = make("uses", uses, static_cast<size_t>(n) + 1, true);
-    for (int j = 1; !l && j <= m; ++j) {
+// For each slot, how many times the cycles name it, up to 2, leaving out
+// the cycles that follow a ring: their slots are the ring's.
+void countuses(unsigned char *uses, const unsigned char *chosen) {
+    std::fill(uses, uses + n + 1, 0);
+    for (int j = 1; j <= m; ++j) {
+        if (chosen[j] == following) continue;
         const int *c = rowof(j);
         for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
     }
-    return l;
 }
 
 // The slots of cycle j named more than once, by it or by others.
@@ -43,31 +46,143 @@ int sharedin(int j, const unsigned char *uses) {
     return count;
 }
 
-// A ring for each long cycle of distinct slots that pays as one; a cycle
-// that repeats a slot is no rotation. A slot it repeats counts as shared,
-// so only a cycle that could pay is looked at for repeats.
+// The tables the choice is made in: the slots' uses, each cycle's way, and
+// the followers found, with their gaps.
+struct choosing {
+    unsigned char *uses = nullptr, *chosen = nullptr;
+    int *place = nullptr;  // a slot's place in the ring looked at, or -1
+    int *longcycles = nullptr;
+    follower *followers = nullptr;
+    size_t followercap = 0, followercount = 0;
+    gapblock *gaps = nullptr;
+    size_t gapcap = 0, gapcount = 0;
+    ~choosing() {
+        drop(uses);
+        drop(chosen);
+        drop(place);
+        drop(longcycles);
+        drop(followers, followercap);
+        drop(gaps, gapcap);
+    }
+};
+
+// Whether cycle f names slots of the ring r, its slots' places in
+// ch.place, in the ring's order, and its fix-ups pay against its row; its
+// gaps then go onto ch.gaps.
+lack follows(choosing &ch, int f, int r, bool &pays) {
+    const int *c = rowof(f);
+    const int len = length(r), first = ch.place[c[1]];
+    pays = first >= 0;
+    const size_t had = ch.gapcount;
+    int before = 0;  // the place of the slot before, counted from c1's
+    for (int k = 2; pays && k <= c[0] + 1; ++k) {
+        // The last gap runs from the last slot round to c1.
+        const int at = k <= c[0] ? ch.place[c[k]] : first;
+        int d = at - first;
+        if (d < 0) d += len;
+        if (k > c[0]) d = len;
+        pays = at >= 0 && d > before;
+        if (!pays || d == before + 1) {
+            before = d;
+            continue;
+        }
+        if (lack l = grow("gaps", ch.gaps, ch.gapcap, ch.gapcount + 1, &ch.gapcount)) return l;
+        ch.gaps[ch.gapcount++] = {(first + before + 1) % len, d - before - 1};
+        before = d;
+    }
+    const long long fixups = static_cast<long long>(len - c[0]) + static_cast<long long>(ch.gapcount - had);
+    pays = pays && followfix * fixups <= c[0];
+    if (!pays) ch.gapcount = had;
+    return {};
+}
+
+// Groups of a long cycle of distinct slots and the long cycles that follow
+// its order, the longest first as the ring: where the others name most of
+// its slots, no one of them pays as a ring, but each step of theirs is the
+// ring's turn and a few fix-ups.
+lack plangroups(choosing &ch) {
+    int count = 0;
+    for (int j = 1; j <= m; ++j) count += length(j) > widest && ch.chosen[j] == alongrow;
+    if (count < 2) return {};
+    lack l = make("chosen", ch.longcycles, static_cast<size_t>(count));
+    if (!l) l = make("uses", ch.place, static_cast<size_t>(n) + 1);
+    if (l) return l;
+    count = 0;
+    for (int j = 1; j <= m; ++j)
+        if (length(j) > widest && ch.chosen[j] == alongrow && norepeat(j)) ch.longcycles[count++] = j;
+    std::stable_sort(ch.longcycles, ch.longcycles + count, [](int a, int b) { return length(a) > length(b); });
+    std::fill(ch.place, ch.place + n + 1, -1);
+    for (int a = 0; a < count; ++a) {
+        const int r = ch.longcycles[a];
+        if (ch.chosen[r] != alongrow) continue;
+        const int *c = rowof(r);
+        for (int k = 1; k <= c[0]; ++k) ch.place[c[k]] = k - 1;
+        for (int b = a + 1; b < count; ++b) {
+            const int f = ch.longcycles[b];
+            bool pays = false;
+            const size_t firstgap = ch.gapcount;
+            if (ch.chosen[f] != alongrow) continue;
+            if ((l = follows(ch, f, r, pays))) return l;
+            if (!pays) continue;
+            if ((l = grow("chosen", ch.followers, ch.followercap, ch.followercount + 1, &ch.followercount))) return l;
+            ch.followers[ch.followercount++] = {f, r, firstgap, static_cast<int>(ch.gapcount - firstgap)};
+            ch.chosen[f] = following;
+            ch.chosen[r] = asring;
+        }
+        for (int k = 1; k <= c[0]; ++k) ch.place[c[k]] = -1;
+    }
+    return {};
+}
+
+// A group whose ring shares too many slots with cycles outside it does not
+// pay: it is given up, its cycles back along their rows, and the uses
+// counted again, until every ring left pays.
+void dropunpaid(choosing &ch) {
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        countuses(ch.uses, ch.chosen);
+        for (size_t i = 0; i < ch.followercount; ++i) {
+            const int r = ch.followers[i].lead;
+            if (ch.chosen[r] != asring || ringpays(length(r), sharedin(r, ch.uses))) continue;
+            for (size_t k = 0; k < ch.followercount; ++k)
+                if (ch.followers[k].lead == r) ch.chosen[ch.followers[k].cycle] = alongrow;
+            ch.chosen[r] = alongrow;
+            dropped = true;
+        }
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < ch.followercount; ++i)
+        if (ch.chosen[ch.followers[i].cycle] == following) ch.followers[kept++] = ch.followers[i];
+    ch.followercount = kept;
+}
+
+// A ring for each long cycle of distinct slots that pays as one, and for
+// each that heads a group of cycles following its order; a cycle that
+// repeats a slot is no rotation. A slot it repeats counts as shared, so
+// only a cycle that could pay is looked at for repeats.
 lack planrings() {
     int longest = 0;
     for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
     if (!ringpays(longest, 0)) return {};
-    unsigned char *uses = nullptr, *chosen = nullptr;
-    lack l = countuses(uses);
-    if (!l) l = make("chosen", chosen, static_cast<size_t>(m) + 1, true);
-    int count = 0;
-    size_t slots = 0, sharedtotal = 0;
-    for (int j = 1; !l && j <= m; ++j) {
-        if (!ringpays(length(j), 0)) continue;
-        const int s = sharedin(j, uses);
-        if (!ringpays(length(j), s) || !norepeat(j)) continue;
-        chosen[j] = 1;
-        ++count;
-        slots += static_cast<size_t>(length(j));
-        sharedtotal += static_cast<size_t>(s);
+    choosing ch;
+    lack l = make("uses", ch.uses, static_cast<size_t>(n) + 1);
+    if (!l) l = make("chosen", ch.chosen, static_cast<size_t>(m) + 1, true);
+    if (l) return l;
+    countuses(ch.uses, ch.chosen);
+    for (int j = 1; j <= m; ++j)
+        if (ringpays(length(j), 0) && ringpays(length(j), sharedin(j, ch.uses)) && norepeat(j)) ch.chosen[j] = asring;
+    if ((l = plangroups(ch))) return l;
+    dropunpaid(ch);
+    ringchoice c{ch.chosen, ch.uses, 0, 0, 0, ch.followers, static_cast<int>(ch.followercount), ch.gaps, ch.gapcount};
+    for (int j = 1; j <= m; ++j) {
+        if (ch.chosen[j] != asring) continue;
+        ++c.rings;
+        c.slots += static_cast<size_t>(length(j));
+        c.sharedtotal += static_cast<size_t>(sharedin(j, ch.uses));
     }
-    if (!l && count > 0) l = makerings(chosen, uses, count, slots, sharedtotal);
-    drop(uses);
-    drop(chosen);
-    current.rings = l ? 0 : count;
+    if (c.rings > 0) l = makerings(c);
+    current.rings = l ? 0 : c.rings;
+    current.followers = l ? 0 : c.followercount;
     return l;
 }
 
@@ -147,7 +262,9 @@ void planline(char *buf, size_t size) {
     buf[0] = '\0';
     const plan pl = replayplan();
     if (!pl.made) return;
-    append(buf, size, "plan: %d cycle%s as rings, %d as padded rows", pl.rings, pl.rings == 1 ? "" : "s", pl.padded);
+    append(buf, size, "plan: %d cycle%s as rings, ", pl.rings, pl.rings == 1 ? "" : "s");
+    if (pl.followers > 0) append(buf, size, "%d following a ring's order, ", pl.followers);
+    append(buf, size, "%d as padded rows", pl.padded);
     if (pl.padded > 0) append(buf, size, " of width %d", pl.width);
     append(buf, size, ", %d along their rows", pl.rows);
     switch (pl.why) {

@@ -9,6 +9,7 @@
 // it is taken (bench/README.md has the measurements behind them).
 inline constexpr int widest = 32;                 // the longest cycle a padded row holds; every ring is longer
 inline constexpr int ringshare = 3;               // a ring pays where at most 1 in ringshare of its slots is shared
+inline constexpr int followfix = 2;               // a cycle follows a ring where followfix times its fix-ups are at most its length
 inline constexpr int unevenness = 2;              // padded rows pay where the mean length is at least 1 / unevenness of the longest
 inline constexpr size_t paddedbudget = 512 << 10;  // bytes, at most, for the padded rows
 
@@ -28,6 +29,7 @@ enum rowreason {
 struct plan {
     bool made;
     int rings;       // cycles turned as rings
+    int followers;   // cycles that follow a ring's order
     int padded;      // cycles along padded rows
     int width;       // the padded rows' width
     bool twobyte;    // and whether their slot numbers take two bytes each

@@ -1,7 +1,8 @@
-// Rings: their tables made for the cycles the plan chose, a run turned at once, and their contents taken from p and put back.
+// Rings: their tables made for the cycles the plan chose, a run turned at once, the steps of the cycles that follow a ring, and the rings' contents taken from p and put back.
 #include "replay/rings.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "alloc.h"
 
@@ -9,9 +10,11 @@ ring **ringat = nullptr;
 
 namespace {
 
-ring *rings = nullptr;
-int ringcount = 0;
+ring *rings = nullptr;  // the rings, then their followers
+int ringcount = 0;      // of them rings
+int followcount = 0;
 sharedslot *shared = nullptr;
+gapblock *gaps = nullptr;
 int *ringheld = nullptr;  // every ring's contents, end to end
 size_t heldcap = 0;
 bool loaded = false;
@@ -47,32 +50,97 @@ int offset(const ring &g) {
     return off < 0 ? off + g.len : off;
 }
 
+// The ring's contents taken from p, at offset 0.
+void loadring(ring &g) {
+    const int *c = cyc + g.row;
+    for (int k = 1; k <= g.len; ++k) g.held[k - 1] = p[c[k]];
+    g.off = 0;
+    for (sharedslot *s = g.from; s != g.to; ++s) s->in = g.held + s->at;
+}
+
+// The ring's contents put back into p.
+void unloadring(ring &g) {
+    const int *c = cyc + g.row;
+    takeshared(g);  // the ring is then whole, and every slot is written from it
+    const int off = offset(g);
+    for (int k = 1; k <= g.len; ++k) {
+        int at = k - 1 - off;
+        p[c[k]] = g.held[at < 0 ? at + g.len : at];
+    }
+}
+
+// The size + 1 entries of held from s on, going round past its end, each
+// moved back one place, the first to the last: a follower's fix-up of one gap.
+void backone(int *held, int len, int s, int size) {
+    const int first = held[s];
+    if (s + size < len) {
+        int *const at = held + s;
+        if (size <= 8) {
+            for (int t = 0; t < size; ++t) at[t] = at[t + 1];
+        } else {
+            std::memmove(at, at + 1, static_cast<size_t>(size) * sizeof(int));
+        }
+        at[size] = first;
+        return;
+    }
+    int at = s;
+    for (int t = 0; t < size; ++t) {
+        const int next = at + 1 == len ? 0 : at + 1;
+        held[at] = held[next];
+        at = next;
+    }
+    held[at] = first;
+}
+
+// Cycle j's ring object as the plan chose it.
+ring ringof(int j) {
+    const int *c = rowof(j);
+    return {nullptr, nullptr, nullptr, nullptr, c[0], 0, rv[j], nullptr, nullptr, 0, 0};
+}
+
 }  // namespace
 
-lack makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal) {
+lack makerings(const ringchoice &c) {
+    const size_t objects = static_cast<size_t>(c.rings) + static_cast<size_t>(c.followercount);
     lack l = make("ringat", ringat, static_cast<size_t>(m) + 1, true);
-    if (!l) l = make("rings", rings, static_cast<size_t>(count) + 1);
-    if (!l) l = make("shared", shared, sharedtotal + 1);
-    if (!l) l = resize("held", ringheld, heldcap, slots + 1);
+    if (!l) l = make("rings", rings, objects + 1);
+    if (!l) l = make("shared", shared, c.sharedtotal + 1);
+    if (!l) l = make("gaps", gaps, c.gapcount + 1);
+    if (!l) l = resize("held", ringheld, heldcap, c.slots + 1);
     if (l) {
         droprings();
         return l;
     }
-    ringcount = count;
+    ringcount = c.rings;
+    followcount = c.followercount;
     int *held = ringheld;
     sharedslot *s = shared;
     ring *next = rings;
     for (int j = 1; j <= m; ++j) {
-        if (!chosen[j]) continue;
-        const int *c = rowof(j);
+        if (c.chosen[j] != asring) continue;
+        const int *row = rowof(j);
         ring &g = *next++;
         ringat[j] = &g;
-        g = {held, held + c[0] - 1, s, s, c[0], 0, rv[j]};
-        for (int k = 1; k <= c[0]; ++k)
-            if (uses[c[k]] > 1) *g.to++ = {held + k - 1, c[k], k - 1};
+        g = ringof(j);
+        g.held = held;
+        g.last = held + g.len - 1;
+        g.from = g.to = s;
+        g.lead = &g;
+        for (int k = 1; k <= row[0]; ++k)
+            if (c.uses[row[k]] > 1) *g.to++ = {held + k - 1, row[k], k - 1};
         inturn(g.from, static_cast<int>(g.to - g.from), g.len);
         held += g.len;
         s = g.to;
+    }
+    if (c.gapcount > 0) std::memcpy(gaps, c.gaps, c.gapcount * sizeof(gapblock));
+    for (const follower *f = c.followers; f != c.followers + c.followercount; ++f) {
+        ring &g = *next++;
+        ringat[f->cycle] = &g;
+        g = ringof(f->cycle);
+        g.lead = ringat[f->lead];
+        g.gaps = gaps + f->firstgap;
+        g.gapcount = f->gapcount;
+        g.fixups = g.lead->len - g.len + f->gapcount;
     }
     return {};
 }
@@ -97,13 +165,43 @@ void turnring(ring &g, int r) {
     }
 }
 
-void loadrings() {
-    for (ring *g = rings; g != rings + ringcount; ++g) {
-        const int *c = cyc + g->row;
-        for (int k = 1; k <= g->len; ++k) g->held[k - 1] = p[c[k]];
-        g->off = 0;
-        for (sharedslot *s = g->from; s != g->to; ++s) s->in = g->held + s->at;
+// The ring's turn by one, every shared slot taken in first and put out
+// after, and between them each gap's fix-up in the ring's own table.
+void stepfollower(ring &f) {
+    ring &g = *f.lead;
+    const int len = g.len;
+    takeshared(g);
+    int off = offset(g) + 1;
+    if (off == len) off = 0;
+    if (g.from == g.to) g.off = off;
+    for (sharedslot *s = g.from; s != g.to; ++s) s->in = s->in == g.held ? g.last : s->in - 1;
+    int *const held = g.held;
+    for (const gapblock *b = f.gaps; b != f.gaps + f.gapcount; ++b) {
+        const int at = b->start - off;
+        backone(held, len, at < 0 ? at + len : at, b->size);
     }
+    int *const slots = p;
+    for (const sharedslot *s = g.from; s != g.to; ++s) slots[s->slot] = *s->in;
+}
+
+// A run of r steps costs r steps' fix-ups, or the whole ring put back into
+// p, the follower's row turned there at once, and the ring taken again:
+// whichever costs less.
+void turnfollower(ring &f, int r) {
+    r %= f.len;
+    if (r == 0) return;
+    ring &g = *f.lead;
+    if (static_cast<long long>(r) * f.fixups <= 3LL * g.len) {
+        while (r-- > 0) stepfollower(f);
+        return;
+    }
+    unloadring(g);
+    turnrow(cyc + f.row, r);
+    loadring(g);
+}
+
+void loadrings() {
+    for (ring *g = rings; g != rings + ringcount; ++g) loadring(*g);
     loaded = ringcount > 0;
 }
 
@@ -111,15 +209,7 @@ bool ringsloaded() { return loaded; }
 
 void unloadrings() {
     if (!loaded) return;
-    for (ring *g = rings; g != rings + ringcount; ++g) {
-        const int *c = cyc + g->row;
-        takeshared(*g);  // the ring is then whole, and every slot is written from it
-        const int off = offset(*g);
-        for (int k = 1; k <= g->len; ++k) {
-            int at = k - 1 - off;
-            p[c[k]] = g->held[at < 0 ? at + g->len : at];
-        }
-    }
+    for (ring *g = rings; g != rings + ringcount; ++g) unloadring(*g);
     loaded = false;
 }
 
@@ -127,7 +217,8 @@ void droprings() {
     drop(rings);
     drop(ringat);
     drop(shared);
+    drop(gaps);
     drop(ringheld, heldcap);
-    ringcount = 0;
+    ringcount = followcount = 0;
     loaded = false;
 }

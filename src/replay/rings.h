@@ -1,4 +1,4 @@
-// Rings: a long cycle of distinct slots held in a table of its own and turned by an offset, copying only the slots it shares with other cycles.
+// Rings: a long cycle of distinct slots held in a table of its own and turned by an offset, copying only the slots it shares with other cycles; and the cycles that follow a ring's order, turned with it.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,17 @@ struct sharedslot {
     int slot;  // c(k)
     int at;    // k - 1, the slot's place in the cycle
 };
+// A cycle that follows a ring names some of the ring's slots, in the
+// ring's order, and skips the others in gaps: its step is the ring's turn
+// by one, and then for each gap the block of the gap's slots and the slot
+// after them turned back by one, which puts the gap's contents where they
+// were and carries the content of the slot before the gap past it. A gap
+// is a block of ring places, start .. start + size, counted from c1.
+struct gapblock {
+    int start;
+    int size;  // the gap's slots; the block holds one more
+};
+
 struct ring {
     int *held;
     int *last;  // held + len - 1
@@ -24,6 +35,10 @@ struct ring {
     int len;
     int off;     // kept up to date only where no slot is shared
     size_t row;  // its cycle's row, cyc + row
+    ring *lead;  // the ring whose held it turns: itself, or a follower's leader
+    const gapblock *gaps;  // a follower's gaps, gapcount of them; none for a ring
+    int gapcount;
+    int fixups;  // a follower's fix-up copies a step: its gaps' slots and one a gap
 };
 
 // ringat[j]: cycle j's ring, or null for a cycle turned along a row; null
@@ -32,10 +47,30 @@ extern ring **ringat;
 
 inline bool isring(int j) { return ringat != nullptr && ringat[j] != nullptr; }
 
-// Makes a ring of each cycle j with chosen[j] set, where uses[x] > 1 marks
-// the slots they share; count rings, slots ring slots and sharedtotal
-// shared slots in all. The lack, with no ring, where the tables cannot be had.
-lack makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal);
+// What the plan chose: chosen[j] says how cycle j turns; uses[x] > 1 marks
+// the slots other cycles name too, which stay current in p; followers
+// list the cycles that follow a ring, each with its gaps in gaps.
+enum : unsigned char { alongrow, asring, following };
+struct follower {
+    int cycle, lead;  // the cycle and the cycle of the ring it follows
+    size_t firstgap;  // its gaps, from gaps[firstgap] on
+    int gapcount;
+};
+struct ringchoice {
+    const unsigned char *chosen;
+    const unsigned char *uses;
+    int rings;           // cycles chosen asring
+    size_t slots;        // their slots in all
+    size_t sharedtotal;  // and their shared slots
+    const follower *followers;
+    int followercount;
+    const gapblock *gaps;
+    size_t gapcount;
+};
+
+// Makes the rings and their followers the plan chose. The lack, with no
+// ring, where the tables cannot be had.
+lack makerings(const ringchoice &c);
 
 // Takes the slots' contents from p into the rings, before the first step
 // after p was exact.
@@ -52,6 +87,10 @@ void droprings();
 
 // r steps along a ring, r > 1.
 void turnring(ring &g, int r);
+
+// One step, and r steps, of a cycle that follows a ring.
+void stepfollower(ring &f);
+void turnfollower(ring &f, int r);
 
 // A shared slot's part of one step: its content into the ring, the
 // entry before that out.
@@ -89,13 +128,15 @@ inline int ringsteps(const int *steps, int i, long long &runs) {
     ring *g = ringat[steps[i]];
     if (steps[i + 1] == steps[i]) {
         const int r = runat(steps, i);
-        turnring(*g, r);
+        if (g->lead == g) turnring(*g, r);
+        else turnfollower(*g, r);
         runs += r;
         return i + r;
     }
     // Step 0, after the last, names no ring.
     do {
-        stepring(*g);
+        if (g->lead == g) stepring(*g);
+        else stepfollower(*g);
         g = ringat[steps[++i]];
     } while (g != nullptr && steps[i + 1] != steps[i]);
     return i;

@@ -1,4 +1,4 @@
-// checker-dmoj: cyclecheck 1.1 (sources e40521c07c03) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// checker-dmoj: cyclecheck 1.1 (sources 5e6d12947801) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/alloc.cpp
 // Every table the programs make: the account of what each holds, how it is had and grown, and the room a memory cgroup leaves.
 // ---- src/alloc.h
@@ -1733,7 +1733,7 @@ const struct {
     {"rows", "the cycle rows"}, {"places", "the cycle rows' places"}, {"slots", "the slots"},
     {"spares", "the slots"}, {"written", "the list's marks"}, {"repeats", "the list's repeat check"},
     {"start", "the jury answer's copy of the slots"}, {"uses", "the rings"}, {"ringat", "the rings"},
-    {"rings", "the rings"}, {"shared", "the rings"}, {"chosen", "the rings"}, {"held", "the rings"}, {"distinct", "the runs of one cycle"},
+    {"rings", "the rings"}, {"shared", "the rings"}, {"chosen", "the rings"}, {"gaps", "the rings"}, {"held", "the rings"}, {"distinct", "the runs of one cycle"},
     {"seen", "the runs of one cycle"}, {"marks", "the slots' marks"}, {"kept", "the slots kept"},
     {"buffer", "the read buffer"}, {"padded", "the padded rows"},
 };
@@ -2339,9 +2339,9 @@ void dropruns() {
     drop(seen);
 }
 // ---- src/replay/rings.cpp
-// Rings: their tables made for the cycles the plan chose, a run turned at once, and their contents taken from p and put back.
+// Rings: their tables made for the cycles the plan chose, a run turned at once, the steps of the cycles that follow a ring, and the rings' contents taken from p and put back.
 // ---- src/replay/rings.h
-// Rings: a long cycle of distinct slots held in a table of its own and turned by an offset, copying only the slots it shares with other cycles.
+// Rings: a long cycle of distinct slots held in a table of its own and turned by an offset, copying only the slots it shares with other cycles; and the cycles that follow a ring's order, turned with it.
 
 #include <cstddef>
 
@@ -2357,6 +2357,17 @@ struct sharedslot {
     int slot;  // c(k)
     int at;    // k - 1, the slot's place in the cycle
 };
+// A cycle that follows a ring names some of the ring's slots, in the
+// ring's order, and skips the others in gaps: its step is the ring's turn
+// by one, and then for each gap the block of the gap's slots and the slot
+// after them turned back by one, which puts the gap's contents where they
+// were and carries the content of the slot before the gap past it. A gap
+// is a block of ring places, start .. start + size, counted from c1.
+struct gapblock {
+    int start;
+    int size;  // the gap's slots; the block holds one more
+};
+
 struct ring {
     int *held;
     int *last;  // held + len - 1
@@ -2364,6 +2375,10 @@ struct ring {
     int len;
     int off;     // kept up to date only where no slot is shared
     size_t row;  // its cycle's row, cyc + row
+    ring *lead;  // the ring whose held it turns: itself, or a follower's leader
+    const gapblock *gaps;  // a follower's gaps, gapcount of them; none for a ring
+    int gapcount;
+    int fixups;  // a follower's fix-up copies a step: its gaps' slots and one a gap
 };
 
 // ringat[j]: cycle j's ring, or null for a cycle turned along a row; null
@@ -2372,10 +2387,30 @@ extern ring **ringat;
 
 inline bool isring(int j) { return ringat != nullptr && ringat[j] != nullptr; }
 
-// Makes a ring of each cycle j with chosen[j] set, where uses[x] > 1 marks
-// the slots they share; count rings, slots ring slots and sharedtotal
-// shared slots in all. The lack, with no ring, where the tables cannot be had.
-lack makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal);
+// What the plan chose: chosen[j] says how cycle j turns; uses[x] > 1 marks
+// the slots other cycles name too, which stay current in p; followers
+// list the cycles that follow a ring, each with its gaps in gaps.
+enum : unsigned char { alongrow, asring, following };
+struct follower {
+    int cycle, lead;  // the cycle and the cycle of the ring it follows
+    size_t firstgap;  // its gaps, from gaps[firstgap] on
+    int gapcount;
+};
+struct ringchoice {
+    const unsigned char *chosen;
+    const unsigned char *uses;
+    int rings;           // cycles chosen asring
+    size_t slots;        // their slots in all
+    size_t sharedtotal;  // and their shared slots
+    const follower *followers;
+    int followercount;
+    const gapblock *gaps;
+    size_t gapcount;
+};
+
+// Makes the rings and their followers the plan chose. The lack, with no
+// ring, where the tables cannot be had.
+lack makerings(const ringchoice &c);
 
 // Takes the slots' contents from p into the rings, before the first step
 // after p was exact.
@@ -2392,6 +2427,10 @@ void droprings();
 
 // r steps along a ring, r > 1.
 void turnring(ring &g, int r);
+
+// One step, and r steps, of a cycle that follows a ring.
+void stepfollower(ring &f);
+void turnfollower(ring &f, int r);
 
 // A shared slot's part of one step: its content into the ring, the
 // entry before that out.
@@ -2429,28 +2468,33 @@ inline int ringsteps(const int *steps, int i, long long &runs) {
     ring *g = ringat[steps[i]];
     if (steps[i + 1] == steps[i]) {
         const int r = runat(steps, i);
-        turnring(*g, r);
+        if (g->lead == g) turnring(*g, r);
+        else turnfollower(*g, r);
         runs += r;
         return i + r;
     }
     // Step 0, after the last, names no ring.
     do {
-        stepring(*g);
+        if (g->lead == g) stepring(*g);
+        else stepfollower(*g);
         g = ringat[steps[++i]];
     } while (g != nullptr && steps[i + 1] != steps[i]);
     return i;
 }
 
 #include <algorithm>
+#include <cstring>
 
 
 ring **ringat = nullptr;
 
 namespace {
 
-ring *rings = nullptr;
-int ringcount = 0;
+ring *rings = nullptr;  // the rings, then their followers
+int ringcount = 0;      // of them rings
+int followcount = 0;
 sharedslot *shared = nullptr;
+gapblock *gaps = nullptr;
 int *ringheld = nullptr;  // every ring's contents, end to end
 size_t heldcap = 0;
 bool loaded = false;
@@ -2486,32 +2530,97 @@ int offset(const ring &g) {
     return off < 0 ? off + g.len : off;
 }
 
+// The ring's contents taken from p, at offset 0.
+void loadring(ring &g) {
+    const int *c = cyc + g.row;
+    for (int k = 1; k <= g.len; ++k) g.held[k - 1] = p[c[k]];
+    g.off = 0;
+    for (sharedslot *s = g.from; s != g.to; ++s) s->in = g.held + s->at;
+}
+
+// The ring's contents put back into p.
+void unloadring(ring &g) {
+    const int *c = cyc + g.row;
+    takeshared(g);  // the ring is then whole, and every slot is written from it
+    const int off = offset(g);
+    for (int k = 1; k <= g.len; ++k) {
+        int at = k - 1 - off;
+        p[c[k]] = g.held[at < 0 ? at + g.len : at];
+    }
+}
+
+// The size + 1 entries of held from s on, going round past its end, each
+// moved back one place, the first to the last: a follower's fix-up of one gap.
+void backone(int *held, int len, int s, int size) {
+    const int first = held[s];
+    if (s + size < len) {
+        int *const at = held + s;
+        if (size <= 8) {
+            for (int t = 0; t < size; ++t) at[t] = at[t + 1];
+        } else {
+            std::memmove(at, at + 1, static_cast<size_t>(size) * sizeof(int));
+        }
+        at[size] = first;
+        return;
+    }
+    int at = s;
+    for (int t = 0; t < size; ++t) {
+        const int next = at + 1 == len ? 0 : at + 1;
+        held[at] = held[next];
+        at = next;
+    }
+    held[at] = first;
+}
+
+// Cycle j's ring object as the plan chose it.
+ring ringof(int j) {
+    const int *c = rowof(j);
+    return {nullptr, nullptr, nullptr, nullptr, c[0], 0, rv[j], nullptr, nullptr, 0, 0};
+}
+
 }  // namespace
 
-lack makerings(const unsigned char *chosen, const unsigned char *uses, int count, size_t slots, size_t sharedtotal) {
+lack makerings(const ringchoice &c) {
+    const size_t objects = static_cast<size_t>(c.rings) + static_cast<size_t>(c.followercount);
     lack l = make("ringat", ringat, static_cast<size_t>(m) + 1, true);
-    if (!l) l = make("rings", rings, static_cast<size_t>(count) + 1);
-    if (!l) l = make("shared", shared, sharedtotal + 1);
-    if (!l) l = resize("held", ringheld, heldcap, slots + 1);
+    if (!l) l = make("rings", rings, objects + 1);
+    if (!l) l = make("shared", shared, c.sharedtotal + 1);
+    if (!l) l = make("gaps", gaps, c.gapcount + 1);
+    if (!l) l = resize("held", ringheld, heldcap, c.slots + 1);
     if (l) {
         droprings();
         return l;
     }
-    ringcount = count;
+    ringcount = c.rings;
+    followcount = c.followercount;
     int *held = ringheld;
     sharedslot *s = shared;
     ring *next = rings;
     for (int j = 1; j <= m; ++j) {
-        if (!chosen[j]) continue;
-        const int *c = rowof(j);
+        if (c.chosen[j] != asring) continue;
+        const int *row = rowof(j);
         ring &g = *next++;
         ringat[j] = &g;
-        g = {held, held + c[0] - 1, s, s, c[0], 0, rv[j]};
-        for (int k = 1; k <= c[0]; ++k)
-            if (uses[c[k]] > 1) *g.to++ = {held + k - 1, c[k], k - 1};
+        g = ringof(j);
+        g.held = held;
+        g.last = held + g.len - 1;
+        g.from = g.to = s;
+        g.lead = &g;
+        for (int k = 1; k <= row[0]; ++k)
+            if (c.uses[row[k]] > 1) *g.to++ = {held + k - 1, row[k], k - 1};
         inturn(g.from, static_cast<int>(g.to - g.from), g.len);
         held += g.len;
         s = g.to;
+    }
+    if (c.gapcount > 0) std::memcpy(gaps, c.gaps, c.gapcount * sizeof(gapblock));
+    for (const follower *f = c.followers; f != c.followers + c.followercount; ++f) {
+        ring &g = *next++;
+        ringat[f->cycle] = &g;
+        g = ringof(f->cycle);
+        g.lead = ringat[f->lead];
+        g.gaps = gaps + f->firstgap;
+        g.gapcount = f->gapcount;
+        g.fixups = g.lead->len - g.len + f->gapcount;
     }
     return {};
 }
@@ -2536,13 +2645,43 @@ void turnring(ring &g, int r) {
     }
 }
 
-void loadrings() {
-    for (ring *g = rings; g != rings + ringcount; ++g) {
-        const int *c = cyc + g->row;
-        for (int k = 1; k <= g->len; ++k) g->held[k - 1] = p[c[k]];
-        g->off = 0;
-        for (sharedslot *s = g->from; s != g->to; ++s) s->in = g->held + s->at;
+// The ring's turn by one, every shared slot taken in first and put out
+// after, and between them each gap's fix-up in the ring's own table.
+void stepfollower(ring &f) {
+    ring &g = *f.lead;
+    const int len = g.len;
+    takeshared(g);
+    int off = offset(g) + 1;
+    if (off == len) off = 0;
+    if (g.from == g.to) g.off = off;
+    for (sharedslot *s = g.from; s != g.to; ++s) s->in = s->in == g.held ? g.last : s->in - 1;
+    int *const held = g.held;
+    for (const gapblock *b = f.gaps; b != f.gaps + f.gapcount; ++b) {
+        const int at = b->start - off;
+        backone(held, len, at < 0 ? at + len : at, b->size);
     }
+    int *const slots = p;
+    for (const sharedslot *s = g.from; s != g.to; ++s) slots[s->slot] = *s->in;
+}
+
+// A run of r steps costs r steps' fix-ups, or the whole ring put back into
+// p, the follower's row turned there at once, and the ring taken again:
+// whichever costs less.
+void turnfollower(ring &f, int r) {
+    r %= f.len;
+    if (r == 0) return;
+    ring &g = *f.lead;
+    if (static_cast<long long>(r) * f.fixups <= 3LL * g.len) {
+        while (r-- > 0) stepfollower(f);
+        return;
+    }
+    unloadring(g);
+    turnrow(cyc + f.row, r);
+    loadring(g);
+}
+
+void loadrings() {
+    for (ring *g = rings; g != rings + ringcount; ++g) loadring(*g);
     loaded = ringcount > 0;
 }
 
@@ -2550,15 +2689,7 @@ bool ringsloaded() { return loaded; }
 
 void unloadrings() {
     if (!loaded) return;
-    for (ring *g = rings; g != rings + ringcount; ++g) {
-        const int *c = cyc + g->row;
-        takeshared(*g);  // the ring is then whole, and every slot is written from it
-        const int off = offset(*g);
-        for (int k = 1; k <= g->len; ++k) {
-            int at = k - 1 - off;
-            p[c[k]] = g->held[at < 0 ? at + g->len : at];
-        }
-    }
+    for (ring *g = rings; g != rings + ringcount; ++g) unloadring(*g);
     loaded = false;
 }
 
@@ -2566,8 +2697,9 @@ void droprings() {
     drop(rings);
     drop(ringat);
     drop(shared);
+    drop(gaps);
     drop(ringheld, heldcap);
-    ringcount = 0;
+    ringcount = followcount = 0;
     loaded = false;
 }
 // ---- src/replay/padded.cpp
@@ -2595,6 +2727,7 @@ void droprings() {
 // it is taken (bench/README.md has the measurements behind them).
 inline constexpr int widest = 32;                 // the longest cycle a padded row holds; every ring is longer
 inline constexpr int ringshare = 3;               // a ring pays where at most 1 in ringshare of its slots is shared
+inline constexpr int followfix = 2;               // a cycle follows a ring where followfix times its fix-ups are at most its length
 inline constexpr int unevenness = 2;              // padded rows pay where the mean length is at least 1 / unevenness of the longest
 inline constexpr size_t paddedbudget = 512 << 10;  // bytes, at most, for the padded rows
 
@@ -2614,6 +2747,7 @@ enum rowreason {
 struct plan {
     bool made;
     int rings;       // cycles turned as rings
+    int followers;   // cycles that follow a ring's order
     int padded;      // cycles along padded rows
     int width;       // the padded rows' width
     bool twobyte;    // and whether their slot numbers take two bytes each
@@ -2905,6 +3039,8 @@ replayway way = nullptr;
 // - a ring costs a step two copies for each slot it shares and a constant,
 //   whatever its length: it pays for a long cycle of distinct slots that
 //   shares few of them;
+// - a cycle that follows a ring's order costs the ring's step and a fix-up
+//   for each gap, a copy a slot it skips: it pays where it skips few;
 // - padded rows make every step the same unrolled copies with no branch on
 //   the cycle, where the other cycles are short and about as long as each
 //   other;
@@ -2912,14 +3048,15 @@ replayway way = nullptr;
 // Runs of one cycle are taken whole on every way.
 bool ringpays(int len, int sharedcount) { return len > widest && static_cast<long long>(ringshare) * sharedcount <= len; }
 
-// For each slot, how many times the cycles name it, up to 2.
-lack countuses(unsigned char *&uses) {
-    lack l = make("uses", uses, static_cast<size_t>(n) + 1, true);
-    for (int j = 1; !l && j <= m; ++j) {
+// For each slot, how many times the cycles name it, up to 2, leaving out
+// the cycles that follow a ring: their slots are the ring's.
+void countuses(unsigned char *uses, const unsigned char *chosen) {
+    std::fill(uses, uses + n + 1, 0);
+    for (int j = 1; j <= m; ++j) {
+        if (chosen[j] == following) continue;
         const int *c = rowof(j);
         for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
     }
-    return l;
 }
 
 // The slots of cycle j named more than once, by it or by others.
@@ -2930,31 +3067,143 @@ int sharedin(int j, const unsigned char *uses) {
     return count;
 }
 
-// A ring for each long cycle of distinct slots that pays as one; a cycle
-// that repeats a slot is no rotation. A slot it repeats counts as shared,
-// so only a cycle that could pay is looked at for repeats.
+// The tables the choice is made in: the slots' uses, each cycle's way, and
+// the followers found, with their gaps.
+struct choosing {
+    unsigned char *uses = nullptr, *chosen = nullptr;
+    int *place = nullptr;  // a slot's place in the ring looked at, or -1
+    int *longcycles = nullptr;
+    follower *followers = nullptr;
+    size_t followercap = 0, followercount = 0;
+    gapblock *gaps = nullptr;
+    size_t gapcap = 0, gapcount = 0;
+    ~choosing() {
+        drop(uses);
+        drop(chosen);
+        drop(place);
+        drop(longcycles);
+        drop(followers, followercap);
+        drop(gaps, gapcap);
+    }
+};
+
+// Whether cycle f names slots of the ring r, its slots' places in
+// ch.place, in the ring's order, and its fix-ups pay against its row; its
+// gaps then go onto ch.gaps.
+lack follows(choosing &ch, int f, int r, bool &pays) {
+    const int *c = rowof(f);
+    const int len = length(r), first = ch.place[c[1]];
+    pays = first >= 0;
+    const size_t had = ch.gapcount;
+    int before = 0;  // the place of the slot before, counted from c1's
+    for (int k = 2; pays && k <= c[0] + 1; ++k) {
+        // The last gap runs from the last slot round to c1.
+        const int at = k <= c[0] ? ch.place[c[k]] : first;
+        int d = at - first;
+        if (d < 0) d += len;
+        if (k > c[0]) d = len;
+        pays = at >= 0 && d > before;
+        if (!pays || d == before + 1) {
+            before = d;
+            continue;
+        }
+        if (lack l = grow("gaps", ch.gaps, ch.gapcap, ch.gapcount + 1, &ch.gapcount)) return l;
+        ch.gaps[ch.gapcount++] = {(first + before + 1) % len, d - before - 1};
+        before = d;
+    }
+    const long long fixups = static_cast<long long>(len - c[0]) + static_cast<long long>(ch.gapcount - had);
+    pays = pays && followfix * fixups <= c[0];
+    if (!pays) ch.gapcount = had;
+    return {};
+}
+
+// Groups of a long cycle of distinct slots and the long cycles that follow
+// its order, the longest first as the ring: where the others name most of
+// its slots, no one of them pays as a ring, but each step of theirs is the
+// ring's turn and a few fix-ups.
+lack plangroups(choosing &ch) {
+    int count = 0;
+    for (int j = 1; j <= m; ++j) count += length(j) > widest && ch.chosen[j] == alongrow;
+    if (count < 2) return {};
+    lack l = make("chosen", ch.longcycles, static_cast<size_t>(count));
+    if (!l) l = make("uses", ch.place, static_cast<size_t>(n) + 1);
+    if (l) return l;
+    count = 0;
+    for (int j = 1; j <= m; ++j)
+        if (length(j) > widest && ch.chosen[j] == alongrow && norepeat(j)) ch.longcycles[count++] = j;
+    std::stable_sort(ch.longcycles, ch.longcycles + count, [](int a, int b) { return length(a) > length(b); });
+    std::fill(ch.place, ch.place + n + 1, -1);
+    for (int a = 0; a < count; ++a) {
+        const int r = ch.longcycles[a];
+        if (ch.chosen[r] != alongrow) continue;
+        const int *c = rowof(r);
+        for (int k = 1; k <= c[0]; ++k) ch.place[c[k]] = k - 1;
+        for (int b = a + 1; b < count; ++b) {
+            const int f = ch.longcycles[b];
+            bool pays = false;
+            const size_t firstgap = ch.gapcount;
+            if (ch.chosen[f] != alongrow) continue;
+            if ((l = follows(ch, f, r, pays))) return l;
+            if (!pays) continue;
+            if ((l = grow("chosen", ch.followers, ch.followercap, ch.followercount + 1, &ch.followercount))) return l;
+            ch.followers[ch.followercount++] = {f, r, firstgap, static_cast<int>(ch.gapcount - firstgap)};
+            ch.chosen[f] = following;
+            ch.chosen[r] = asring;
+        }
+        for (int k = 1; k <= c[0]; ++k) ch.place[c[k]] = -1;
+    }
+    return {};
+}
+
+// A group whose ring shares too many slots with cycles outside it does not
+// pay: it is given up, its cycles back along their rows, and the uses
+// counted again, until every ring left pays.
+void dropunpaid(choosing &ch) {
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        countuses(ch.uses, ch.chosen);
+        for (size_t i = 0; i < ch.followercount; ++i) {
+            const int r = ch.followers[i].lead;
+            if (ch.chosen[r] != asring || ringpays(length(r), sharedin(r, ch.uses))) continue;
+            for (size_t k = 0; k < ch.followercount; ++k)
+                if (ch.followers[k].lead == r) ch.chosen[ch.followers[k].cycle] = alongrow;
+            ch.chosen[r] = alongrow;
+            dropped = true;
+        }
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < ch.followercount; ++i)
+        if (ch.chosen[ch.followers[i].cycle] == following) ch.followers[kept++] = ch.followers[i];
+    ch.followercount = kept;
+}
+
+// A ring for each long cycle of distinct slots that pays as one, and for
+// each that heads a group of cycles following its order; a cycle that
+// repeats a slot is no rotation. A slot it repeats counts as shared, so
+// only a cycle that could pay is looked at for repeats.
 lack planrings() {
     int longest = 0;
     for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
     if (!ringpays(longest, 0)) return {};
-    unsigned char *uses = nullptr, *chosen = nullptr;
-    lack l = countuses(uses);
-    if (!l) l = make("chosen", chosen, static_cast<size_t>(m) + 1, true);
-    int count = 0;
-    size_t slots = 0, sharedtotal = 0;
-    for (int j = 1; !l && j <= m; ++j) {
-        if (!ringpays(length(j), 0)) continue;
-        const int s = sharedin(j, uses);
-        if (!ringpays(length(j), s) || !norepeat(j)) continue;
-        chosen[j] = 1;
-        ++count;
-        slots += static_cast<size_t>(length(j));
-        sharedtotal += static_cast<size_t>(s);
+    choosing ch;
+    lack l = make("uses", ch.uses, static_cast<size_t>(n) + 1);
+    if (!l) l = make("chosen", ch.chosen, static_cast<size_t>(m) + 1, true);
+    if (l) return l;
+    countuses(ch.uses, ch.chosen);
+    for (int j = 1; j <= m; ++j)
+        if (ringpays(length(j), 0) && ringpays(length(j), sharedin(j, ch.uses)) && norepeat(j)) ch.chosen[j] = asring;
+    if ((l = plangroups(ch))) return l;
+    dropunpaid(ch);
+    ringchoice c{ch.chosen, ch.uses, 0, 0, 0, ch.followers, static_cast<int>(ch.followercount), ch.gaps, ch.gapcount};
+    for (int j = 1; j <= m; ++j) {
+        if (ch.chosen[j] != asring) continue;
+        ++c.rings;
+        c.slots += static_cast<size_t>(length(j));
+        c.sharedtotal += static_cast<size_t>(sharedin(j, ch.uses));
     }
-    if (!l && count > 0) l = makerings(chosen, uses, count, slots, sharedtotal);
-    drop(uses);
-    drop(chosen);
-    current.rings = l ? 0 : count;
+    if (c.rings > 0) l = makerings(c);
+    current.rings = l ? 0 : c.rings;
+    current.followers = l ? 0 : c.followercount;
     return l;
 }
 
@@ -3034,7 +3283,9 @@ void planline(char *buf, size_t size) {
     buf[0] = '\0';
     const plan pl = replayplan();
     if (!pl.made) return;
-    append(buf, size, "plan: %d cycle%s as rings, %d as padded rows", pl.rings, pl.rings == 1 ? "" : "s", pl.padded);
+    append(buf, size, "plan: %d cycle%s as rings, ", pl.rings, pl.rings == 1 ? "" : "s");
+    if (pl.followers > 0) append(buf, size, "%d following a ring's order, ", pl.followers);
+    append(buf, size, "%d as padded rows", pl.padded);
     if (pl.padded > 0) append(buf, size, " of width %d", pl.width);
     append(buf, size, ", %d along their rows", pl.rows);
     switch (pl.why) {

@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources 7171dacee3b0) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// validate-task: cyclecheck 1.1 (sources 4fa8a102b476) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/alloc.cpp
 // Every table the programs make: the account of what each holds, how it is had and grown, and the room a memory cgroup leaves.
 // ---- src/alloc.h
@@ -1733,7 +1733,7 @@ const struct {
     {"rows", "the cycle rows"}, {"places", "the cycle rows' places"}, {"slots", "the slots"},
     {"spares", "the slots"}, {"written", "the list's marks"}, {"repeats", "the list's repeat check"},
     {"start", "the jury answer's copy of the slots"}, {"uses", "the rings"}, {"ringat", "the rings"},
-    {"rings", "the rings"}, {"shared", "the rings"}, {"chosen", "the rings"}, {"held", "the rings"}, {"distinct", "the runs of one cycle"},
+    {"rings", "the rings"}, {"shared", "the rings"}, {"chosen", "the rings"}, {"gaps", "the rings"}, {"held", "the rings"}, {"distinct", "the runs of one cycle"},
     {"seen", "the runs of one cycle"}, {"marks", "the slots' marks"}, {"kept", "the slots kept"},
     {"buffer", "the read buffer"}, {"padded", "the padded rows"},
 };
@@ -2028,6 +2028,8 @@ struct source {
     numin f;
     int c;     // the next byte, EOF at the end
     unsigned long long line;  // the line c stands on
+    std::string why;  // the first fault, "line N: " and what is wrong; empty while there is none
+    bool outofmem;    // memory ran out: nothing can be said of the data, which may be valid
 };
 
 void advance(source &s) {
@@ -2035,32 +2037,26 @@ void advance(source &s) {
     s.c = getbyte(s.f);
 }
 
-// The first fault, "line N: " and what is wrong; empty while there is none.
-std::string why;
-
-// Memory ran out: nothing can be said of the data, which may be valid.
-bool outofmem = false;
-
-bool nomemory(const lack &l) {
+bool nomemory(source &s, const lack &l) {
     char text[verdictmax];
     verdictline(outofmemory(l), text, sizeof text);
-    why = std::string("validate-task: ") + text;
-    outofmem = true;
+    s.why = std::string("validate-task: ") + text;
+    s.outofmem = true;
     return false;
 }
 
-bool refuse(const source &s, const char *format, ...) {
+bool refuse(source &s, const char *format, ...) {
     char text[verdictmax];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    why = "line " + std::to_string(s.line) + ": " + text;
+    s.why = "line " + std::to_string(s.line) + ": " + text;
     return false;
 }
 
 // A rule of the data model, worded as the checker words it.
-bool refuse(const source &s, const outcome &o) {
+bool refuse(source &s, const outcome &o) {
     char text[verdictmax];
     faulttext(o, text, sizeof text);
     return refuse(s, "%s", text);
@@ -2129,7 +2125,7 @@ bool endline(source &s, int count) {
     return refuse(s, "the line goes on after its %d numbers.", count);
 }
 
-bool inbounds(const source &s, const char *what, int v, const bounds &b) {
+bool inbounds(source &s, const char *what, int v, const bounds &b) {
     if (v >= b.lo && v <= b.hi) return true;
     return refuse(s, "%s is %d, outside %d..%d.", what, v, b.lo, b.hi);
 }
@@ -2181,7 +2177,7 @@ bool checklist(source &s, const rules &r, puzzlelines &pz) {
         if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_listrange, i, x, pz.n));
         lack l = makeroom(pz.named, x);
         if (!l) l = keep(pz, static_cast<size_t>(i) - 1, x);
-        if (l) return nomemory(l);
+        if (l) return nomemory(s, l);
         if (has(pz.named, x)) {
             int j = 1;
             while (pz.held[j - 1] != x) ++j;
@@ -2206,7 +2202,7 @@ bool checkcycle(source &s, const rules &r, puzzlelines &pz, int j) {
         if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_slotrange, j, x, pz.n));
         if (!r.norepeats) continue;
         if (!has(pz.named, x)) return refuse(s, "cycle %d names slot %d twice.", j, x);
-        if (lack l = keep(pz, static_cast<size_t>(k) - 1, x)) return nomemory(l);
+        if (lack l = keep(pz, static_cast<size_t>(k) - 1, x)) return nomemory(s, l);
         flip(pz.named, x);
     }
     // The slots cleared for this cycle, all distinct, are set again for the next.
@@ -2268,15 +2264,15 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s\n%s", bad.c_str(), usage);
         return badcall;
     }
-    source s;
-    if (!fdnums(s.f, 0)) nomemory(s.f.nomem);
+    source s{};
+    if (!fdnums(s.f, 0)) nomemory(s, s.f.nomem);
     s.line = 1;
     s.c = getbyte(s.f);
-    bool ok = !outofmem && checktask(s, r);
+    bool ok = !s.outofmem && checktask(s, r);
     bool unread = readfailed(s.f);
     closenums(s.f);
-    if (outofmem) {
-        std::fprintf(stderr, "%s\n", why.c_str());
+    if (s.outofmem) {
+        std::fprintf(stderr, "%s\n", s.why.c_str());
         return badcall;
     }
     // A failed read is no end of the file: nothing can be said of the data.
@@ -2285,7 +2281,7 @@ int main(int argc, char **argv) {
         return badcall;
     }
     if (ok) return valid;
-    std::printf("%s\n", why.c_str());
+    std::printf("%s\n", s.why.c_str());
     // A setter reads the fault there; without it the verdict says too little.
     return delivered("validate-task", true, false) ? invalid : badcall;
 }
