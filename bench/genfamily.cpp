@@ -1,7 +1,9 @@
 // Benchmark cases of long cycles: a step pattern repeated, with the puzzle it sorts, however long its cycles.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@ const char usage[] =
     "one family of long cycles, the answer sorting the puzzle in STEPS steps:\n"
     "  crossing  two rings of 100,000 slots that share 2, alternated (default 1,000,000 steps)\n"
     "  disjoint  100 disjoint cycles of 10,000 slots, taken in turn (default 1,000,000 steps)\n"
-    "  overlap   the cycles 1..100,000 and 1..99,999, alternated (default 10,000 steps)\n";
+    "  overlap   the cycles 1..100,000 and 1..99,999, alternated (default 1,000,000 steps)\n"
+    "  shuffled  the cycle 1..100,000 and the same slots in a shuffled order, alternated\n"
+    "            (default 10,000 steps): no way of replaying helps\n";
 
 struct family {
     int n;
@@ -39,7 +43,12 @@ bool makefamily(const char *name, family &f) {
             f.pattern.push_back(j + 1);
         }
     } else if (!std::strcmp(name, "overlap")) {
-        f = {100000, {span(1, 100000), span(1, 99999)}, {1, 2}, 10000};
+        f = {100000, {span(1, 100000), span(1, 99999)}, {1, 2}, 1000000};
+    } else if (!std::strcmp(name, "shuffled")) {
+        std::vector<int> shuffled = span(1, 100000);
+        std::mt19937 rng(8);
+        std::shuffle(shuffled.begin(), shuffled.end(), rng);
+        f = {100000, {span(1, 100000), shuffled}, {1, 2}, 10000};
     } else {
         return false;
     }

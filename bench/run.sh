@@ -16,13 +16,15 @@ gen 1-typical  --n 1000 --m 1000 --minlen 2 --maxlen 10 --steps 1000000 --seed 1
 gen 2-long     --n 100000 --m 100 --minlen 2 --maxlen 20000 --steps 10000 --seed 2
 gen 3-runs     --n 1000 --m 1000 --minlen 2 --maxlen 10 --steps 1000000 --repeat 5 --seed 3
 gen 4-large    --n 1000000 --m 200000 --minlen 2 --maxlen 20 --steps 1000000 --seed 4
-# Long cycles: rings that cross at two slots, many disjoint rings, the fully
-# overlapping pair, which no way of replaying helps, and long cycles that
-# share most slots, turned along their rows.
+# Long cycles: rings that cross at two slots, many disjoint rings, the
+# overlapping pair, whose shorter cycle follows the longer's order, long
+# cycles that share most slots, turned along their rows, and a pair in
+# orders of their own, which no way of replaying helps.
 fam() { mkdir -p "$cases/$1"; build-bench/bench/genfamily "$2" "$cases/$1"; }
 fam 6-crossing crossing
 fam 7-disjoint disjoint
 fam 8-overlap overlap
+fam 10-shuffled shuffled
 gen 9-longcycles --n 100000 --m 10 --minlen 10000 --maxlen 100000 --steps 10000 --seed 9
 mkdir -p "$cases/5-example"
 cp examples/task.txt examples/output.txt examples/param.txt "$cases/5-example/"
@@ -39,7 +41,7 @@ for dir in "$cases"/*/; do
   # The plain C peer turns a ring at a copy a slot: a million steps of
   # 10,000 to 100,000 slots take seconds to minutes, so it runs once there.
   peer=$b/plainchecker
-  case $name in 6-*|7-*) peer= ;; esac
+  case $name in 6-*|7-*|8-*) peer= ;; esac
   $b/benchcmp "$n" "${files[@]}" build-bench/checker $peer $b/parsefloor $b/readfiles $b/openfiles
   if [ -z "$peer" ]; then
     start=$(date +%s.%N)

@@ -1,4 +1,5 @@
 // The checker: judges one solver's answer to one test case and prints the two-line report.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -9,10 +10,12 @@
 #include "score.h"
 #include "status.h"
 #include "verdict.h"
+#include "worst.h"
 
 namespace {
 
-const char brief[] = "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE  (checker --help tells more)\n";
+const char brief[] =
+    "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE, or checker --worst TASKFILE  (checker --help tells more)\n";
 const char usage[] =
     "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE\n"
     "Judges OUTPUTFILE, a solver's answer (a step count K, then K cycle numbers), against\n"
@@ -29,7 +32,11 @@ const char usage[] =
     "steps were replayed by: how many cycles turned as rings, as padded rows, along\n"
     "their rows, and how many steps went in runs.\n"
     "Exit status 2, with a line of usage on standard error, for fewer than three files;\n"
-    "1 when the report cannot be written to standard output.\n";
+    "1 when the report cannot be written to standard output.\n"
+    "checker --worst TASKFILE: times made-up answers of 1000000 steps on the puzzle here,\n"
+    "the costliest cycles alternated and steps scattered over all, and prints the longest\n"
+    "it finds against each judge's time limit for a checker; exit status 1 when the task\n"
+    "data is not a puzzle (its verdict line is printed).\n";
 
 // Every outcome leaves through here: the verdict line, then the score line;
 // asked to explain, the reason for a rejection and the way the steps were
@@ -57,7 +64,22 @@ bool explainflag(int &argc, char **&argv) {
 
 }  // namespace
 
+// checker --worst: the longest an answer could take on the puzzle.
+int timeworst(const char *path) {
+    outcome o;
+    char line[worstmax > verdictmax ? worstmax : verdictmax];
+    const auto start = std::chrono::steady_clock::now();
+    const bool loaded = readin(path, o);
+    const double loading = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (loaded) worstline(findworst(loading), line, sizeof line);
+    else verdictline(o, line, sizeof line);
+    std::printf("%s\n", line);
+    if (!delivered("checker", true, false)) return checkerexit::unwritten;
+    return loaded ? checkerexit::reported : checkerexit::untimed;
+}
+
 int main(int argc, char **argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--worst") == 0) return timeworst(argv[2]);
     const bool explain = explainflag(argc, argv);
     explainrejections(explain);
     int status = checkargs("checker", argc, argv, 3, usage, checkerexit::badcall, stderr, brief);

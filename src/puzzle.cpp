@@ -37,6 +37,7 @@ int *arrangement() {
 
 int slotcount() { return n; }
 int cyclecount() { return m; }
+int cyclelength(int j) { return length(j); }
 
 lack applysteps(int *steps, int count) { return replay(steps, count); }
 

@@ -20,6 +20,9 @@ bool loadpuzzle(numin &f, outcome &o);
 int slotcount();
 int cyclecount();
 
+// How many slots cycle j names (1 <= j <= m).
+int cyclelength(int j);
+
 // Applies steps[0 .. count-1] in order, each naming a cycle in 1..m; the
 // replaypad entries from steps[count] on must exist, and are overwritten.
 // The lack, no step applied, where a table the replay needs cannot be had.

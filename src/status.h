@@ -1,9 +1,10 @@
 // The exit status of every program, listed once: what each harness reads from it, named for what it means (the README's Exit status table is this one).
 #pragma once
 
-// checker: 0 whenever the report is written, whatever the verdict.
+// checker: 0 whenever the report is written, whatever the verdict; with
+// --worst, 1 where the task data gives no puzzle to time.
 namespace checkerexit {
-inline constexpr int reported = 0, unwritten = 1, badcall = 2;
+inline constexpr int reported = 0, unwritten = 1, badcall = 2, untimed = 1;
 }
 
 // checker-icpc: the ICPC package format's codes; any other is a judge error.

@@ -19,6 +19,7 @@ icpc=(
   "falling-thresholds|printf '3\n2 1 3\n12 8 6\n' > data/secret/1.ans|0|warning: PKG/data/secret/1.ans: the thresholds fall (its thresholds: 12 8 6)"
   "thresholds-below-the-jury|printf '3\n2 1 3\n1 2 2\n' > data/secret/1.ans|1|FAIL: accepted-bfs on PKG/data/secret/1.in: exit 42, score 1, not accepted with 10 (the threshold warning for PKG/data/secret/1.ans above says why)"
   "an-answer-file-not-accepted|printf '1\n2\n' > data/secret/1.ans|1|FAIL: the answer file PKG/data/secret/1.ans is not accepted as a team answer (exit 1), so no submission is judged on it: jury answer: Wrong | jury answer: 4 of 5 slots do not hold their own number: slot 1 holds 5, slot 2 holds 1, slot 4 holds 2, slot 5 holds 4."
+  "long-cycles-in-orders-of-their-own|pairoforders data/secret/5.in|1|warning: data/secret/5.in: a solver's answer could take longer than a judge lets a checker run: about"
   "intact|true|0|accepted-bfs                                 10         40         40"
 )
 
@@ -39,6 +40,23 @@ dmoj=(
   "thresholds-below-the-jury|printf '2\n1 1\n1 2 3\n' > 1.out|1|warning: PKG/1.out: its own 2 steps score less than 10 by the thresholds 1 2 3"
   "intact|true|0|every case judged as its answers' test.yml say"
 )
+
+# A case of 100,000 slots already in order, its jury answer no step, and
+# two cycles of all of them, in order and shuffled: an answer alternating
+# them makes the checker copy every slot at every step, and no way of
+# replaying helps.
+pairoforders() {
+  awk 'BEGIN {
+    n = 100000; srand(3)
+    for (x = 1; x <= n; ++x) { a[x] = x; s[x] = x }
+    for (x = n; x > 1; --x) { k = int(rand() * x) + 1; t = s[x]; s[x] = s[k]; s[k] = t }
+    print n, 2
+    for (x = 1; x <= n; ++x) printf "%d%s", x, (x < n ? " " : "\n")
+    printf "%d", n; for (x = 1; x <= n; ++x) printf " %d", a[x]; print ""
+    printf "%d", n; for (x = 1; x <= n; ++x) printf " %d", s[x]; print ""
+  }' > "$1"
+  printf '0\n' > "${1%.in}.ans"
+}
 
 status=0
 pids=() rows=()

@@ -23,7 +23,7 @@ esac
 # turn: a header foo.h brings foo.cpp where there is one. They are joined in
 # this order, then its own main file.
 order="alloc.cpp args.cpp cgroup.cpp numread.cpp verdict.cpp taskdata.cpp replay/runs.cpp replay/rings.cpp replay/padded.cpp
-  replay/rows.cpp replay/plan.cpp puzzle.cpp score.cpp check.cpp"
+  replay/rows.cpp replay/plan.cpp puzzle.cpp score.cpp check.cpp worst.cpp"
 cd "$src"
 includes() { sed -n 's/^#include "\([^"]*\)".*/\1/p' "$1"; }
 seen=" " todo=$main

@@ -71,6 +71,9 @@ mapfile -t cases < <(tail -n +2 "$work/cases")
 # CLikeExecutor.get_compile_args in dmoj/executors/c_like_executor.py).
 (cd "$problem" && "${CXX:-g++}" -Wall $sources -DONLINE_JUDGE -O2 -lm -march=native -std="$std" -fmax-errors=5 -s \
   -o "$work/checker") || { echo "FAIL: $sources does not build as DMOJ builds it"; exit 1; }
+# The checker itself, for the longest a solver's answer could make it take.
+"$(dirname "$0")/../../tools/onefile.sh" checker > "$work/timing.cpp"
+"${CXX:-g++}" -std=c++17 -O2 -o "$work/timing" "$work/timing.cpp" || { echo "FAIL: the checker does not build"; exit 1; }
 
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
@@ -106,9 +109,15 @@ judge() {
 
 # Every jury answer passes as a team answer; its points are those its
 # thresholds give its own length.
+worsts=()
 for c in "${cases[@]}"; do
   read -r input answer value <<< "$c"
   awk -v file="$problem/$answer" -f "$(dirname "$0")/../thresholds.awk" "$problem/$answer"
+  worst=$("$work/timing" --worst "$problem/$input")
+  worsts+=("  $input: ${worst#worst case: }")
+  case $worst in *"past the time limit"*)
+    echo "warning: $input: a solver's answer could take longer than a judge lets a checker run: ${worst#worst case: }; bound its cycles' lengths, or keep long cycles from sharing most slots in orders of their own (the setter's guide, step 7)" ;;
+  esac
   judge "$problem/$input" "$problem/$answer" "$problem/$answer" "$value"
   [ "$code" = AC ] || fail "$answer as a team answer on $input: $code ($(tr '\n' ' ' < "$work/out"))"
 done
@@ -133,4 +142,6 @@ for answerdir in "$problem"/tests/*/; do
 done
 
 [ "$fails" = 0 ] && echo "$problem: every case judged as its answers' test.yml say"
+echo "the longest a solver's answer could take, measured here (the jury answer's replay comes on top):"
+printf '%s\n' "${worsts[@]}"
 exit $((fails > 0))

@@ -107,6 +107,9 @@ for f in "$pkg"/submissions/*/*; do
   build "$work/$name" "$f"
   subs+=("$name")
 done
+# The checker itself, for the longest a solver's answer could make it take.
+"$here/../../tools/onefile.sh" checker > "$work/timing.cpp"
+build "$work/timing" "$work/timing.cpp"
 built
 
 # A key of the nearest testdata.yaml that has it, in a folder or above it up to data/.
@@ -120,7 +123,7 @@ nearest() {  # nearest KEY DIR
   done
 }
 
-declare -A slowest score
+declare -A slowest score worst
 # judge IN ANS OUTPUT: the output validator's exit status in $status, its
 # score in $points; the slowest run of each case is kept.
 judge() {
@@ -154,6 +157,10 @@ for in in $cases; do
   done
   warned=$(awk -v file="$ans" -v flags="$valflags $outflags" -f "$here/../thresholds.awk" "$ans")
   [ -n "$warned" ] && { echo "$warned"; blamed[$in]=yes; }
+  worst[$in]=$("$work/timing" --worst "$in")
+  case ${worst[$in]} in *"past the time limit"*)
+    echo "warning: ${in#"$pkg"/}: a solver's answer could take longer than a judge lets a checker run: ${worst[$in]#worst case: }; bound its cycles' lengths, or keep long cycles from sharing most slots in orders of their own (the setter's guide, step 7)" ;;
+  esac
   # An answer file holds a jury answer, which passes as a team answer too.
   judge "$in" "$ans" "$ans"
   if [ $status != 42 ]; then
@@ -236,3 +243,5 @@ for sub in "${subs[@]}"; do
 done
 echo "the checker's slowest run on each case, a guide to its time limit (the setter's guide, step 7):"
 for in in $cases; do echo "  ${in#"$pkg"/}: ${slowest[$in]:-0} ms"; done
+echo "the longest a solver's answer could take, measured here (the jury answer's replay comes on top):"
+for in in $cases; do echo "  ${in#"$pkg"/}: ${worst[$in]#worst case: }"; done

@@ -257,6 +257,22 @@ void forgetreplay() {
 
 plan replayplan() { return current; }
 
+// A ring's or a follower's step costs its shared slots twice and a
+// constant; a follower's its fix-ups too.
+long long stepcost(int j) {
+    const int ringstep = 8;
+    if (isring(j)) {
+        const ring &g = *ringat[j], &lead = *g.lead;
+        return ringstep + 2 * (lead.to - lead.from) + g.fixups;
+    }
+    return current.padded > 0 ? current.width : length(j);
+}
+
+const char *wayof(int j) {
+    if (isring(j)) return ringat[j]->lead == ringat[j] ? "as a ring" : "following a ring's order";
+    return current.padded > 0 ? "as a padded row" : "along its row";
+}
+
 void planline(char *buf, size_t size) {
     if (size == 0) return;
     buf[0] = '\0';

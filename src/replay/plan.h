@@ -60,6 +60,12 @@ void forgetreplay();
 // The plan as it stands, made false before the first replay.
 plan replayplan();
 
+// What a step of cycle j costs under the plan made, in copies of a slot's
+// content, and how it turns, as "along its row"; for setters who weigh
+// what an answer could cost.
+long long stepcost(int j);
+const char *wayof(int j);
+
 // The way the replay took, for setters who weigh what a puzzle costs: how
 // many cycles turned as rings, along padded rows and along their rows as
 // read (and why not padded), and how many of the steps went in runs, as

@@ -1,4 +1,4 @@
-// checker-dmoj: cyclecheck 1.1 (sources 5e6d12947801) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// checker-dmoj: cyclecheck 1.1 (sources d5bd001dcca2) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/alloc.cpp
 // Every table the programs make: the account of what each holds, how it is had and grown, and the room a memory cgroup leaves.
 // ---- src/alloc.h
@@ -2778,6 +2778,12 @@ void forgetreplay();
 // The plan as it stands, made false before the first replay.
 plan replayplan();
 
+// What a step of cycle j costs under the plan made, in copies of a slot's
+// content, and how it turns, as "along its row"; for setters who weigh
+// what an answer could cost.
+long long stepcost(int j);
+const char *wayof(int j);
+
 // The way the replay took, for setters who weigh what a puzzle costs: how
 // many cycles turned as rings, along padded rows and along their rows as
 // read (and why not padded), and how many of the steps went in runs, as
@@ -3278,6 +3284,22 @@ void forgetreplay() {
 
 plan replayplan() { return current; }
 
+// A ring's or a follower's step costs its shared slots twice and a
+// constant; a follower's its fix-ups too.
+long long stepcost(int j) {
+    const int ringstep = 8;
+    if (isring(j)) {
+        const ring &g = *ringat[j], &lead = *g.lead;
+        return ringstep + 2 * (lead.to - lead.from) + g.fixups;
+    }
+    return current.padded > 0 ? current.width : length(j);
+}
+
+const char *wayof(int j) {
+    if (isring(j)) return ringat[j]->lead == ringat[j] ? "as a ring" : "following a ring's order";
+    return current.padded > 0 ? "as a padded row" : "along its row";
+}
+
 void planline(char *buf, size_t size) {
     if (size == 0) return;
     buf[0] = '\0';
@@ -3318,6 +3340,9 @@ bool loadpuzzle(numin &f, outcome &o);
 // How many slots (n) and cycles (m) the loaded puzzle has.
 int slotcount();
 int cyclecount();
+
+// How many slots cycle j names (1 <= j <= m).
+int cyclelength(int j);
 
 // Applies steps[0 .. count-1] in order, each naming a cycle in 1..m; the
 // replaypad entries from steps[count] on must exist, and are overwritten.
@@ -3374,6 +3399,7 @@ int *arrangement() {
 
 int slotcount() { return n; }
 int cyclecount() { return m; }
+int cyclelength(int j) { return length(j); }
 
 lack applysteps(int *steps, int count) { return replay(steps, count); }
 
@@ -3746,9 +3772,10 @@ bool readanswer(const char *path, outcome &o) {
 // ---- src/status.h
 // The exit status of every program, listed once: what each harness reads from it, named for what it means (the README's Exit status table is this one).
 
-// checker: 0 whenever the report is written, whatever the verdict.
+// checker: 0 whenever the report is written, whatever the verdict; with
+// --worst, 1 where the task data gives no puzzle to time.
 namespace checkerexit {
-inline constexpr int reported = 0, unwritten = 1, badcall = 2;
+inline constexpr int reported = 0, unwritten = 1, badcall = 2, untimed = 1;
 }
 
 // checker-icpc: the ICPC package format's codes; any other is a judge error.

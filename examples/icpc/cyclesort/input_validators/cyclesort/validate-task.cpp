@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources 4fa8a102b476) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// validate-task: cyclecheck 1.1 (sources 33d0e5f493df) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/alloc.cpp
 // Every table the programs make: the account of what each holds, how it is had and grown, and the room a memory cgroup leaves.
 // ---- src/alloc.h
@@ -1960,9 +1960,10 @@ outcome taskbroken(taskfault fault, int a, int b, int c) {
 // ---- src/status.h
 // The exit status of every program, listed once: what each harness reads from it, named for what it means (the README's Exit status table is this one).
 
-// checker: 0 whenever the report is written, whatever the verdict.
+// checker: 0 whenever the report is written, whatever the verdict; with
+// --worst, 1 where the task data gives no puzzle to time.
 namespace checkerexit {
-inline constexpr int reported = 0, unwritten = 1, badcall = 2;
+inline constexpr int reported = 0, unwritten = 1, badcall = 2, untimed = 1;
 }
 
 // checker-icpc: the ICPC package format's codes; any other is a judge error.
