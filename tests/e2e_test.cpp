@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -356,8 +358,54 @@ TEST(OutputFile, EmptyDirectoryOrUnreadable) {
     });
 }
 
+// checker --worst TASK: the longest a million-step answer could take on
+// the puzzle, timed here (a figure masked as N below), against each
+// judge's time limit for a checker.
+std::string masked(const std::string &line) {
+    const std::string about = "about ";
+    const size_t at = line.find(about), end = at == std::string::npos ? at : line.find(" s ", at);
+    return end == std::string::npos ? line : line.substr(0, at + about.size()) + "N" + line.substr(end);
+}
+
+TEST(CommandLine, WorstCase) {
+    std::string shuffled = "100000 2\n", inorder = "100000";
+    std::vector<int> order(100000);
+    for (int x = 1; x <= 100000; ++x) order[x - 1] = x;
+    for (int x : order) shuffled += std::to_string(x) + " ";
+    for (int x : order) inorder += " " + std::to_string(x);
+    std::shuffle(order.begin(), order.end(), std::mt19937(4));
+    shuffled += "\n" + inorder + "\n100000";
+    for (int x : order) shuffled += " " + std::to_string(x);
+    shuffled += "\n";
+    const std::string within = "; within every judge's time limit for a checker, CMS's 10 s the least\n";
+    const struct {
+        const char *what;
+        std::string task, out;
+        int status;
+    } rows[] = {
+        {"the example: its two cycles alternated", example,
+         "worst case: about N s for an answer of 1000000 steps, cycles 1 and 2 alternated (3 and 2 slots, each as a "
+         "padded row)" + within, 0},
+        {"one cycle: every answer is one run", "2 1\n2 1\n2 1 2\n",
+         "worst case: about N s for an answer of 1000000 steps, all on cycle 1, one run" + within, 0},
+        {"no cycles: no step can be taken", "1 0\n1\n", "worst case: no answer can take a step, for there are no cycles\n", 0},
+        {"two long cycles in orders of their own: every step copies every slot", shuffled,
+         "worst case: about N s for an answer of 1000000 steps, cycles 1 and 2 alternated (100000 and 100000 slots, each "
+         "along its row); past the time limit for a checker of CMS (10 s), DMOJ (20 s), DOMjudge (30 s) and Kattis (60 s)\n", 0},
+        {"task data that is no puzzle", "3 1\n1 1 2\n1 1\n", "Invalid task data: list numbers 1 and 2 are both 1.\n", 1},
+        {"no task data", none, "Task data file not found.\n", 1},
+    };
+    for (const auto &r : rows) {
+        ran got = runprog({checker, "--worst", place("t", r.task)});
+        EXPECT_EQ(masked(got.out), r.out) << r.what;
+        EXPECT_EQ(got.err, "") << r.what;
+        EXPECT_EQ(got.status, r.status) << r.what;
+    }
+}
+
 TEST(CommandLine, UsageAndArguments) {
-    const std::string usage = "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE  (checker --help tells more)\n";
+    const std::string usage =
+        "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE, or checker --worst TASKFILE  (checker --help tells more)\n";
     const std::string help = runprog({checker, "--help"}).out;
     const std::string first = "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE\n";
     EXPECT_EQ(help.compare(0, first.size(), first), 0) << help;
