@@ -11,6 +11,7 @@
 #include <direct.h>
 #include <io.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 #ifdef __linux__
@@ -116,6 +117,25 @@ inline long readat(int fd, void *buf, size_t size, unsigned long long at) {
     do got = syspread(fd, buf, size, at);
     while (got < 0 && errno == EINTR);
     return got;
+#endif
+}
+
+// Reads up to size bytes from a pipe or a device where some come within
+// wait milliseconds: how many, 0 at the end, -1 where none came or it
+// cannot tell (Windows).
+inline long readwithin(int fd, void *buf, size_t size, int wait) {
+#ifdef _WIN32
+    (void)fd;
+    (void)buf;
+    (void)size;
+    (void)wait;
+    return -1;
+#else
+    struct pollfd ready = {fd, POLLIN, 0};
+    int r;
+    do r = poll(&ready, 1, wait);
+    while (r < 0 && errno == EINTR);
+    return r > 0 ? readsome(fd, buf, size) : -1;
 #endif
 }
 

@@ -164,6 +164,12 @@ TEST(Faults, MappingsAndReadsAgain) {
          "Wrong at step 300001. (0)\n0\n", farwhy},
         {"a read again ends early: no place", "pread@out.txt#5=zero", example, far, "Wrong at step 300001. (0)\n0\n",
          farplaceless},
+        {"no buffer for reading again: smaller pieces, the same place", "alloc@reread=ENOMEM", example, far,
+         "Wrong at step 300001. (0)\n0\n", farwhy},
+        // past the buffer's end a token is read again to show it whole
+        {"the read past a token at the buffer's end fails: it may go on", "pread@out.txt#1=EIO", example,
+         "040000\n" + repeated("1\n", 32764) + "xy\n", "Wrong at step 32765. (0)\n0\n",
+         "step 32765 is \"x...\" (line 32766, column 1), which is not a number.\n"},
     };
     for (const auto &r : rows) {
         ran got = underplan(r.plan, "checker", {"-v", putfile("task.txt", r.task), putfile("out.txt", r.out), putfile("param.txt", "2 4 6\n")});
@@ -255,8 +261,15 @@ TEST(Faults, TestlibResultFileAndTheOtherJudges) {
         const char *what, *plan;
         int status;
         std::string err, result;
+        std::string input = "";  // closedinput: the files take descriptor 0 on, the result file among them
     } testlib[] = {
         {"no fault", "", 0, "\nSee file to check exit message\n", "Right. (Steps = 2)"},
+        {"standard input closed: the result file on descriptor 0", "", 0, "\nSee file to check exit message\n",
+         "Right. (Steps = 2)", closedinput},
+        {"the result file on descriptor 0 cannot be closed", "close@result.txt=ENOSPC", 3,
+         "FAIL Can not write to the result file\n", "Right. (Steps = 2)", closedinput},
+        {"the result file on descriptor 0 cannot be written", "write@result.txt=ENOSPC", 3,
+         "FAIL Can not write to the result file\n", "", closedinput},
         {"the result file cannot be written", "write@result.txt=ENOSPC", 3, "FAIL Can not write to the result file\n", ""},
         {"the result file cannot be closed", "close@result.txt=ENOSPC", 3, "FAIL Can not write to the result file\n",
          "Right. (Steps = 2)"},
@@ -269,7 +282,8 @@ TEST(Faults, TestlibResultFileAndTheOtherJudges) {
     for (const auto &r : testlib) {
         std::remove(result.c_str());
         ran got = underplan(r.plan, "checker-testlib",
-                            {putfile("task.txt", example), putfile("out.txt", answer), putfile("answer.txt", answer), result});
+                            {putfile("task.txt", example), putfile("out.txt", answer), putfile("answer.txt", answer), result},
+                            r.input);
         EXPECT_EQ(got.status, r.status) << r.what;
         EXPECT_EQ(got.err, r.err) << r.what;
         EXPECT_EQ(slurp(result), r.result) << r.what;

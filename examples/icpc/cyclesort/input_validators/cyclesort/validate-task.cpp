@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources 33d0e5f493df) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// validate-task: cyclecheck 1.1 (sources 7ce6cfde4b6b) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/alloc.cpp
 // Every table the programs make: the account of what each holds, how it is had and grown, and the room a memory cgroup leaves.
 // ---- src/alloc.h
@@ -126,6 +126,7 @@ size_t cgroupbudget();
 #include <direct.h>
 #include <io.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 #ifdef __linux__
@@ -231,6 +232,25 @@ inline long readat(int fd, void *buf, size_t size, unsigned long long at) {
     do got = syspread(fd, buf, size, at);
     while (got < 0 && errno == EINTR);
     return got;
+#endif
+}
+
+// Reads up to size bytes from a pipe or a device where some come within
+// wait milliseconds: how many, 0 at the end, -1 where none came or it
+// cannot tell (Windows).
+inline long readwithin(int fd, void *buf, size_t size, int wait) {
+#ifdef _WIN32
+    (void)fd;
+    (void)buf;
+    (void)size;
+    (void)wait;
+    return -1;
+#else
+    struct pollfd ready = {fd, POLLIN, 0};
+    int r;
+    do r = poll(&ready, 1, wait);
+    while (r < 0 && errno == EINTR);
+    return r > 0 ? readsome(fd, buf, size) : -1;
 #endif
 }
 
@@ -1499,17 +1519,57 @@ namespace {
 bool passagain(const numin &f, numtrail &t) {
     unsigned long long size;
     if (f.fd < 0 || !sysio::regularfile(f.fd, size)) return false;
-    unsigned char *chunk;
-    bool ok = !make("reread", chunk, readbuffer);
+    // Where a buffer's worth cannot be had, smaller pieces serve.
+    unsigned char small[4096], *chunk;
+    const bool large = !make("reread", chunk, readbuffer);
+    const size_t piece = large ? readbuffer : sizeof small;
+    if (!large) chunk = small;
+    bool ok = true;
     for (unsigned long long at = 0; ok && at < f.base;) {
-        size_t want = f.base - at < readbuffer ? static_cast<size_t>(f.base - at) : readbuffer;
+        size_t want = f.base - at < piece ? static_cast<size_t>(f.base - at) : piece;
         long got = sysio::readat(f.fd, chunk, want, f.origin + at);
         ok = got > 0;
         if (ok) pass(t, chunk, static_cast<size_t>(got), at);
         at += static_cast<unsigned long long>(got > 0 ? got : 0);
     }
-    drop(chunk);
+    if (large) drop(chunk);
     return ok;
+}
+
+
+
+// Up to want bytes of the file past the buffer's end, which the judging
+// never needed: read again from a regular file, or from a pipe what comes
+// within a tenth of a second, so that nothing waits long on a writer. -1
+// where they cannot be had.
+long after(numin &f, unsigned char *more, size_t want) {
+    unsigned long long size;
+    const bool regular = sysio::regularfile(f.fd, size);
+    const unsigned long long at = f.origin + f.base + static_cast<unsigned long long>(f.end - f.buf);
+    size_t got = 0;
+    while (got < want) {
+        const long r = regular ? sysio::readat(f.fd, more + got, want - got, at + got) : sysio::readwithin(f.fd, more + got, want - got, 100);
+        if (r < 0) return got > 0 ? static_cast<long>(got) : -1;
+        if (r == 0) break;
+        got += static_cast<size_t>(r);
+    }
+    return static_cast<long>(got);
+}
+
+// Whether a token that reaches the buffer's end goes on past what is
+// shown: the bytes after it are looked at, and shown while there is room.
+// Where they cannot be had, it may go on unless the file ended there.
+bool runson(numin &f, numspot &s) {
+    if (f.eof || f.fd < 0) return false;
+    unsigned char more[spottext + 1];
+    const long got = after(f, more, spottext - s.shown + 1);
+    if (got < 0) return true;
+    for (long i = 0; i < got; ++i) {
+        if (numfast::isws(more[i])) return false;
+        if (s.shown == spottext) return true;
+        s.text[s.shown++] = more[i];
+    }
+    return false;
 }
 
 }  // namespace
@@ -1548,13 +1608,7 @@ void locate(numin &f, bool number, numspot &s) {
     if (sign) s.text[s.shown++] = t.tail[t.taillen - 1];
     const unsigned char *q = f.cur;
     for (; q != f.end && !numfast::isws(*q) && s.shown < spottext; ++q) s.text[s.shown++] = *q;
-    // Beyond what is shown the token may go on, and past the buffer's end
-    // too unless that is where the file ends.
-    const unsigned long long read = f.base + static_cast<unsigned long long>(f.end - f.buf);
-    unsigned long long size = read;
-    const bool sized = f.fd < 0 || sysio::regularfile(f.fd, size);
-    const bool more = !f.eof && (!sized || f.origin + read < size);
-    s.cut = (q != f.end && !numfast::isws(*q)) || (q == f.end && more);
+    s.cut = q != f.end ? !numfast::isws(*q) : runson(f, s);
     s.length = s.shown;
 }
 
