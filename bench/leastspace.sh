@@ -17,7 +17,9 @@ fi
 # One run under a limit of KiB; the checker's report on standard output.
 run() {
   if [ $mode = as ]; then
-    (ulimit -v "$1"; timeout 60 "${@:2}") 2> /dev/null
+    # The limit on the checker alone, set as it starts: timeout's own
+    # address space would otherwise be what is measured.
+    timeout 60 prlimit --as=$(($1 * 1024)) "${@:2}" 2> /dev/null
   else
     # A cgroup of its own for each run, as a judge makes one: nothing an
     # earlier run left in the page cache is charged to it.
