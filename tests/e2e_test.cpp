@@ -378,10 +378,13 @@ TEST(CommandLine, WorstCase) {
     for (int x : order) shuffled += " " + std::to_string(x);
     shuffled += "\n";
     const std::string within = "; within every judge's time limit for a checker, CMS's 10 s the least\n";
+    // How far past the judges' limits the shuffled pair goes depends on the
+    // machine: its line is checked up to the least limit.
     const struct {
         const char *what;
         std::string task, out;
         int status;
+        bool prefix = false;
     } rows[] = {
         {"the example: its two cycles alternated", example,
          "worst case: about N s for an answer of 1000000 steps, cycles 1 and 2 alternated (3 and 2 slots, each as a "
@@ -391,13 +394,13 @@ TEST(CommandLine, WorstCase) {
         {"no cycles: no step can be taken", "1 0\n1\n", "worst case: no answer can take a step, for there are no cycles\n", 0},
         {"two long cycles in orders of their own: every step copies every slot", shuffled,
          "worst case: about N s for an answer of 1000000 steps, cycles 1 and 2 alternated (100000 and 100000 slots, each "
-         "along its row); past the time limit for a checker of CMS (10 s), DMOJ (20 s), DOMjudge (30 s) and Kattis (60 s)\n", 0},
+         "along its row); past the time limit for a checker of CMS (10 s)", 0, true},
         {"task data that is no puzzle", "3 1\n1 1 2\n1 1\n", "Invalid task data: list numbers 1 and 2 are both 1.\n", 1},
         {"no task data", none, "Task data file not found.\n", 1},
     };
     for (const auto &r : rows) {
         ran got = runprog({checker, "--worst", place("t", r.task)});
-        EXPECT_EQ(masked(got.out), r.out) << r.what;
+        EXPECT_EQ(r.prefix ? masked(got.out).substr(0, r.out.size()) : masked(got.out), r.out) << r.what;
         EXPECT_EQ(got.err, "") << r.what;
         EXPECT_EQ(got.status, r.status) << r.what;
     }
