@@ -20,6 +20,18 @@ icpc=(
   "thresholds-below-the-jury|printf '3\n2 1 3\n1 2 2\n' > data/secret/1.ans|1|FAIL: accepted-bfs on PKG/data/secret/1.in: exit 42, score 1, not accepted with 10 (the threshold warning for PKG/data/secret/1.ans above says why)"
   "an-answer-file-not-accepted|printf '1\n2\n' > data/secret/1.ans|1|FAIL: the answer file PKG/data/secret/1.ans is not accepted as a team answer (exit 1), so no submission is judged on it: jury answer: Wrong | jury answer: 4 of 5 slots do not hold their own number: slot 1 holds 5, slot 2 holds 1, slot 4 holds 2, slot 5 holds 4."
   "long-cycles-in-orders-of-their-own|pairoforders data/secret/5.in|1|warning: data/secret/5.in: a solver's answer could take longer than a judge lets a checker run: about"
+  "a path with spaces in it|true|0|accepted-bfs                                 10         40         40"
+  "groups-in-secret-over-its-range|groups 0 30|1|FAIL: accepted-bfs scores 40 on data/secret, outside its range 0 30 (testdata.yaml's range)"
+  "groups-in-secret|groups 0 40|0|warning: data/secret holds test data groups (data/secret/g1, data/secret/g2), but problem.yaml gives no grading: show_test_data_groups"
+  "a-jury-answer-longer-than-a-submission's|printf '6\n2 1 3 1 1 1\n' > data/secret/1.ans|0|warning: data/secret/1.in: accepted-bfs takes 3 steps where the jury answer data/secret/1.ans takes 6"
+  "werror-falling-thresholds|printf '3\n2 1 3\n12 8 6\n' > data/secret/1.ans|1|(a failure with --werror)"
+  "werror-intact|true|0|accepted-bfs                                 10         40         40"
+  "2025-09|convert|0|accepted-bfs                                  0         40         40"
+  "2025-09-no-output-validator|convert && rm -r output_validator|1|cannot check PKG: no output validator: the 2025-09 format wants output_validator/"
+  "2025-09-validation-kept|convert && echo 'validation: custom score' >> problem.yaml|1|FAIL: problem.yaml: validation is no key of the 2025-09 format"
+  "2025-09-testdata-yaml|convert && printf 'range: 0 40\n' > data/secret/testdata.yaml|1|FAIL: data/secret/testdata.yaml: testdata.yaml is the legacy format's; the 2025-09 format reads test_group.yaml"
+  "2025-09-case-above-its-maximum|convert && sed -i 's/^max_score: 40/max_score: 20/' data/secret/test_group.yaml|1|FAIL: accepted-bfs on data/secret/1.in: score.txt says 10, above the case's maximum 5"
+  "2023-07-draft|convert && sed -i 's/^problem_format_version: .*/problem_format_version: 2023-07-draft/' problem.yaml|0|accepted-bfs                                  0         40         40"
   "intact|true|0|accepted-bfs                                 10         40         40"
 )
 
@@ -34,11 +46,15 @@ dmoj=(
   "missing-file|sed -i 's/files: checker-dmoj.cpp/files: checker.cpp/' init.yml|1|FAIL: init.yml: the checker's file checker.cpp is not in"
   "cpp11|sed -i 's/lang: CPP17/lang: CPP11/' init.yml|1|FAIL: init.yml: the checker's lang is 'CPP11'"
   "not-yaml|printf 'checker: [\\n' >> init.yml|1|FAIL: init.yml: not valid YAML"
-  "block-yaml|$block|0|every case judged as its answers' test.yml say"
-  "python-checker|sed -i 's/name: bridged/name: checker.py/' init.yml|0|every case judged as its answers' test.yml say"
+  "block-yaml|$block|0|every case valid and judged as its answers' test.yml say"
+  "python-checker|sed -i 's/name: bridged/name: checker.py/' init.yml|0|every case valid and judged as its answers' test.yml say"
   "falling-thresholds|printf '3\n2 1 3\n12 8 6\n' > 4.out|0|warning: PKG/4.out: the thresholds fall (its thresholds: 12 8 6)"
   "thresholds-below-the-jury|printf '2\n1 1\n1 2 3\n' > 1.out|1|warning: PKG/1.out: its own 2 steps score less than 10 by the thresholds 1 2 3"
-  "intact|true|0|every case judged as its answers' test.yml say"
+  "intact|true|0|every case valid and judged as its answers' test.yml say"
+  "windows-line-ends|sed -i 's/\$/\r/' 3.in|1|FAIL: 3.in is no valid task data (validate-task , exit 43): line 1: a carriage return before the line break"
+  "a-trailing-blank-line|echo >> 2.in|1|FAIL: 2.in is no valid task data (validate-task , exit 43)"
+  "werror-falling-thresholds|printf '3\n2 1 3\n12 8 6\n' > 4.out|1|(a failure with --werror)"
+  "a-C++-answer-judged-as-its-text|sed -i 's/^language: CPP17/language: TEXT/' tests/two-steps-cpp/test.yml|1|FAIL: two-steps-cpp, case 1: WA"
 )
 
 # A case of 100,000 slots already in order, its jury answer no step, and
@@ -58,6 +74,22 @@ pairoforders() {
   printf '0\n' > "${1%.in}.ans"
 }
 
+# data/secret split into two groups of two cases, each with a testdata.yaml
+# range of 0 20, and data/secret's own range LO HI.
+groups() {
+  mkdir data/secret/g1 data/secret/g2
+  mv data/secret/1.* data/secret/2.* data/secret/g1/
+  mv data/secret/3.* data/secret/4.* data/secret/g2/
+  printf 'range: 0 20\n' | tee data/secret/g1/testdata.yaml > data/secret/g2/testdata.yaml
+  sed -i "s/^range: .*/range: $1 $2/" data/secret/testdata.yaml
+}
+
+# The copy in the 2025-09 format's layout, as tools/icpc-2025-09.py writes it.
+convert() {
+  local here=$PWD
+  "$py" "$top/tools/icpc-2025-09.py" "$here" "$here.new" > /dev/null && rm -rf "$here" && mv "$here.new" "$here" && cd "$here"
+}
+
 status=0
 pids=() rows=()
 # check ROW KIND SOURCE SCRIPT: a copy of SOURCE changed as the row says, checked by SCRIPT in the background.
@@ -67,7 +99,9 @@ check() {
   local copy=$work/$kind-$name
   cp -r "$3" "$copy"
   (cd "$copy" && eval "$change")
-  { bash "$4" "$copy" > "$copy.out" 2>&1; echo $? > "$copy.status"; } &
+  local flags=()
+  case $name in werror-*) flags=(--werror) ;; esac
+  { bash "$4" "${flags[@]}" "$copy" > "$copy.out" 2>&1; echo $? > "$copy.status"; } &
   pids+=($!) rows+=("$kind|$row")
 }
 for row in "${icpc[@]}"; do check "$row" icpc "$top/examples/icpc/cyclesort" "$top/examples/icpc/check-package.sh"; done

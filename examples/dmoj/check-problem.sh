@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Judges a DMOJ problem of this puzzle (the example by default) as DMOJ does: reads init.yml with a YAML parser, checks that its checker is checker-dmoj.cpp as a bridged coci checker (or checker.py over it), builds that file with its lang's command line as DMOJ gives it, calls it on every case with each jury answer and each answer under tests/, and checks exit status, feedback and the partial line against DMOJ's patterns and each test.yml.
-# Usage: examples/dmoj/check-problem.sh [PROBLEM_DIR]   (default: the example problem; CXX picks the compiler, g++ by default; needs python3 with PyYAML)
+# Usage: examples/dmoj/check-problem.sh [--werror] [--bounds 'FLAGS'] [PROBLEM_DIR]   (default: the example problem; --werror: every warning fails; --bounds: validate-task's flags for every input, such as 'n 1 1000 length 1 20'; CXX picks the compiler, g++ by default; needs python3 with PyYAML)
 set -uo pipefail
+werror=no bounds=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --werror) werror=yes; shift ;;
+    --bounds) bounds=${2:-}; shift 2 ;;
+    *) break ;;
+  esac
+done
 problem=$(cd "${1:-$(dirname "$0")/cyclesort}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -71,12 +79,30 @@ mapfile -t cases < <(tail -n +2 "$work/cases")
 # CLikeExecutor.get_compile_args in dmoj/executors/c_like_executor.py).
 (cd "$problem" && "${CXX:-g++}" -Wall $sources -DONLINE_JUDGE -O2 -lm -march=native -std="$std" -fmax-errors=5 -s \
   -o "$work/checker") || { echo "FAIL: $sources does not build as DMOJ builds it"; exit 1; }
-# The checker itself, for the longest a solver's answer could make it take.
-"$(dirname "$0")/../../tools/onefile.sh" checker > "$work/timing.cpp"
-"${CXX:-g++}" -std=c++17 -O2 -o "$work/timing" "$work/timing.cpp" || { echo "FAIL: the checker does not build"; exit 1; }
+# The checker itself, for the longest a solver's answer could make it take,
+# and the input validator, for every input.
+mkdir "$work/tools"
+for tool in checker validate-task; do
+  "$(dirname "$0")/../../tools/onefile.sh" $tool > "$work/tools/$tool.cpp"
+  "${CXX:-g++}" -std=c++17 -O2 -o "$work/tools/$tool" "$work/tools/$tool.cpp" || { echo "FAIL: $tool does not build"; exit 1; }
+done
 
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+warn() {
+  if [ $werror = yes ]; then echo "$* (a failure with --werror)"; fails=$((fails + 1)); else echo "$*"; fi
+}
+
+# Every input as validate-task checks it, layout included: DMOJ itself runs
+# no input validator, so a stray carriage return or blank line would reach
+# the contestants.
+for c in "${cases[@]}"; do
+  read -r input answer value <<< "$c"
+  status=0
+  # shellcheck disable=SC2086
+  "$work/tools/validate-task" $bounds < "$problem/$input" > "$work/why" 2>&1 || status=$?
+  [ $status = 42 ] || fail "$input is no valid task data (validate-task $bounds, exit $status): $(head -c 300 "$work/why")"
+done
 
 # Runs the checker as bridged.py does, {input_file} {output_file} {answer_file};
 # sets code (DMOJ's verdict), points and feedback as coci.py reads them.
@@ -112,11 +138,11 @@ judge() {
 worsts=()
 for c in "${cases[@]}"; do
   read -r input answer value <<< "$c"
-  awk -v file="$problem/$answer" -f "$(dirname "$0")/../thresholds.awk" "$problem/$answer"
-  worst=$("$work/timing" --worst "$problem/$input")
+  while IFS= read -r line; do warn "$line"; done < <(awk -v file="$problem/$answer" -f "$(dirname "$0")/../thresholds.awk" "$problem/$answer")
+  worst=$("$work/tools/checker" --worst "$problem/$input")
   worsts+=("  $input: ${worst#worst case: }")
   case $worst in *"past the time limit"*)
-    echo "warning: $input: a solver's answer could take longer than a judge lets a checker run: ${worst#worst case: }; bound its cycles' lengths, or keep long cycles from sharing most slots in orders of their own (the setter's guide, step 7)" ;;
+    warn "warning: $input: a solver's answer could take longer than a judge lets a checker run: ${worst#worst case: }; bound its cycles' lengths, or keep long cycles from sharing most slots in orders of their own (the setter's guide, step 7)" ;;
   esac
   judge "$problem/$input" "$problem/$answer" "$problem/$answer" "$value"
   [ "$code" = AC ] || fail "$answer as a team answer on $input: $code ($(tr '\n' ' ' < "$work/out"))"
@@ -124,24 +150,46 @@ done
 
 # Each answer under tests/ gives, case by case, the verdict its test.yml names;
 # a case DMOJ skips after a failed one in its batch (SC) is not judged.
+# The C++ languages of DMOJ's executors, each its standard (dmoj/executors/CPP*.py).
+declare -A std=([CPP03]=c++03 [CPP11]=c++11 [CPP14]=c++14 [CPP17]=c++17 [CPP20]=c++20 [CPP23]=c++23)
 for answerdir in "$problem"/tests/*/; do
   expect=${answerdir}test.yml
   [ -f "$expect" ] || continue
   name=$(basename "$answerdir")
   source=$answerdir$(sed -n 's/^source: *//p' "$expect")
+  language=$(sed -n 's/^language: *//p' "$expect")
+  limit=$(sed -n 's/^time: *//p' "$expect")
+  # TEXT prints its source: the answer itself. C++ is built as DMOJ builds
+  # a submission, and run on each case's input.
+  program=
+  case $language in
+    TEXT) ;;
+    CPP*)
+      if [ -z "${std[$language]:-}" ]; then fail "$name: language $language is no C++ that DMOJ has"; continue; fi
+      program=$work/$name.bin
+      "${CXX:-g++}" "$source" -DONLINE_JUDGE -O2 -lm -march=native -std="${std[$language]}" -fmax-errors=5 -s -o "$program" 2> "$work/ce" ||
+        { fail "$name: $source does not build as DMOJ builds $language: $(head -c 300 "$work/ce")"; continue; } ;;
+    *) echo "note: $name is in $language, which this check does not run; not judged here"; continue ;;
+  esac
   read -r -a want <<< "$(sed -n 's/^cases: *\[\(.*\)\]/\1/p' "$expect" | tr -d ,)"
   [ ${#want[@]} = ${#cases[@]} ] || fail "$name: test.yml names ${#want[@]} verdicts for ${#cases[@]} cases"
   for i in "${!cases[@]}"; do
     [ "${want[$i]:-}" = SC ] && continue
     read -r input answer value <<< "${cases[$i]}"
-    judge "$problem/$input" "$source" "$problem/$answer" "$value"
+    output=$source
+    if [ -n "$program" ]; then
+      output=$work/$name.out
+      timeout "$((${limit:-2} * 5))" "$program" < "$problem/$input" > "$output" 2> /dev/null ||
+        { fail "$name, case $((i + 1)): $source fails to run on $input"; continue; }
+    fi
+    judge "$problem/$input" "$output" "$problem/$answer" "$value"
     [ "$code" = "${want[$i]:-}" ] || fail "$name, case $((i + 1)): $code ($feedback), test.yml says ${want[$i]:-nothing}"
     score=$(sed -n 's/^score_cases: *{\(.*\)}/\1/p' "$expect" | tr ',' '\n' | sed -n "s/^ *$((i + 1)): *//p")
     [ -z "$score" ] || [ "$points" = "$score" ] || fail "$name, case $((i + 1)): $points points, test.yml says $score"
   done
 done
 
-[ "$fails" = 0 ] && echo "$problem: every case judged as its answers' test.yml say"
+[ "$fails" = 0 ] && echo "$problem: every case valid and judged as its answers' test.yml say"
 echo "the longest a solver's answer could take, measured here (the jury answer's replay comes on top):"
 printf '%s\n' "${worsts[@]}"
 exit $((fails > 0))
