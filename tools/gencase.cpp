@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "numread.h"
+#include "puzzle.h"
 #include "status.h"
 #include "sysio.h"
 #include "version.h"
@@ -243,19 +245,33 @@ std::vector<int> makeanswer(const options &o, std::mt19937 &rng) {
 }
 
 // The list whose arrangement the answer sorts. The answer's steps, made on
-// the slots in order in the order of copies that defines a step (a cycle
-// that names a slot twice too), leave slot y holding what slot t[y] held;
-// the list then puts i in slot t[i], which the steps bring home.
+// the slots in order as the checker replays them (a cycle that names a slot
+// twice too), leave slot y holding what slot t[y] held; the list then puts
+// i in slot t[i], which the steps bring home. The checker's own replay
+// turns long cycles as rings and runs at once, so a case costs what
+// judging its answer does.
 std::vector<int> makelist(const options &o, const std::vector<std::vector<int>> &cycles, const std::vector<int> &answer) {
-    std::vector<int> t(static_cast<size_t>(o.n) + 1);
-    for (size_t x = 0; x < t.size(); ++x) t[x] = static_cast<int>(x);
-    for (int j : answer) {
-        const std::vector<int> &c = cycles[static_cast<size_t>(j - 1)];
-        const size_t len = c.size();
-        const int saved = t[static_cast<size_t>(c[0])];
-        for (size_t k = len; k >= 2; --k) t[static_cast<size_t>(c[k % len])] = t[static_cast<size_t>(c[k - 1])];
-        if (len >= 2) t[static_cast<size_t>(c[1])] = saved;
+    std::string task = std::to_string(o.n) + " " + std::to_string(o.m) + "\n";
+    for (long long x = 1; x <= o.n; ++x) task += std::to_string(x) + (x < o.n ? " " : "\n");
+    for (const std::vector<int> &c : cycles) {
+        task += std::to_string(c.size());
+        for (int x : c) task += " " + std::to_string(x);
+        task += "\n";
     }
+    numin f;
+    outcome loaded;
+    if (!memnums(f, task.data(), task.size()) || !loadpuzzle(f, loaded)) throw std::bad_alloc();
+    closenums(f);
+    std::string().swap(task);
+    std::vector<int> batch;
+    for (size_t at = 0; at < answer.size(); at += 4096) {
+        const size_t count = std::min<size_t>(4096, answer.size() - at);
+        batch.assign(answer.begin() + static_cast<long>(at), answer.begin() + static_cast<long>(at + count));
+        batch.resize(count + replaypad);
+        if (applysteps(batch.data(), static_cast<int>(count))) throw std::bad_alloc();
+    }
+    std::vector<int> t(static_cast<size_t>(o.n) + 1);
+    copyarrangement(t.data());
     return t;
 }
 
