@@ -35,23 +35,30 @@ double timed(int count, F pick) {
     return took;
 }
 
-// The seconds an answer of the step limit's steps takes: the steps doubled
-// until judging them takes long enough to time, a step's cost the
-// difference between the last two, apart from what judging costs whatever
-// the steps (the order test, a copy of the file).
+// The least of three timings: a run the machine interrupted takes longer,
+// never shorter.
+template <typename F>
+double least(int count, F pick) {
+    double best = timed(count, pick);
+    for (int k = 0; k < 2; ++k) best = std::min(best, timed(count, pick));
+    return best;
+}
+
+// The seconds an answer of the step limit's steps takes: the steps grown
+// until judging them takes long enough to time, and what judging costs
+// whatever the steps (the order test, a copy of the file) taken off before
+// their time is scaled.
 template <typename F>
 double scaled(F pick) {
-    int before = 500, now = 1000;
-    double was = timed(before, pick), is = timed(now, pick);
+    const double fixed = least(0, pick);
+    int now = 1000;
+    double is = least(now, pick);
     while (is < 0.04 && now < steplimit) {
-        before = now;
-        was = is;
-        now = std::min(2 * now, steplimit);
-        is = timed(now, pick);
+        now = std::min(4 * now, steplimit);
+        is = least(now, pick);
     }
     if (now == steplimit) return is;
-    const double perstep = std::max(0.0, (is - was) / (now - before));
-    return is + perstep * (steplimit - now);
+    return fixed + std::max(0.0, is - fixed) / now * steplimit;
 }
 
 }  // namespace

@@ -639,7 +639,7 @@ TEST(Protocols, HelpAndVersionOfEveryProgram) {
         const char *prog, *name;
     } progs[] = {{CHECKER, "checker"}, {CHECKER_ICPC, "checker-icpc"}, {CHECKER_CMS, "checker-cms"},
                  {CHECKER_TESTLIB, "checker-testlib"}, {CHECKER_DMOJ, "checker-dmoj"}, {VALIDATE_TASK, "validate-task"},
-                 {GENCASE, "gencase"}};
+                 {VALIDATE_TESTLIB, "validate-task-testlib"}, {GENCASE, "gencase"}};
     const std::string task = putfile("valid.txt", example);
     for (const auto &p : progs) {
         ran version = runprog({p.prog, "--version"}, task);
@@ -762,6 +762,41 @@ TEST(ValidateTask, LayoutAndDataModel) {
         ran got = runprog({VALIDATE_TASK}, putfile("task", r.task));
         EXPECT_EQ(got.status, r.status) << r.what << ": " << shown(r.task) << "\n" << got.out;
         EXPECT_EQ(got.out, r.out) << r.what << ": " << shown(r.task);
+        // The testlib validator checks alike, in testlib's outcomes.
+        ran testlib = runprog({VALIDATE_TESTLIB, "--testset", "tests", "--group", "1"}, putfile("task", r.task));
+        EXPECT_EQ(testlib.status, r.status == 42 ? 0 : 3) << r.what << ", validate-task-testlib: " << shown(r.task);
+        EXPECT_EQ(testlib.out, "") << r.what << ", validate-task-testlib";
+        EXPECT_EQ(testlib.err, r.out.empty() ? "" : "FAIL " + r.out) << r.what << ", validate-task-testlib";
+    }
+}
+
+// validate-task-testlib's command line, as testlib's registerValidation reads one.
+TEST(ValidateTestlib, CommandLine) {
+    const std::string refused =
+        "FAIL Validator must be run with the following arguments: [--testset testset] [--group group] "
+        "[--testOverviewLogFileName fileName] [--testMarkupFileName fileName] [--testCase testCase] "
+        "[--testCaseFileName fileName]\n";
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } rows[] = {
+        {"no arguments", {}, 0, ""},
+        {"--testset and --group as Polygon passes them", {"--testset", "tests", "--group", "g"}, 0, ""},
+        {"testlib's log options, taken and left unused", {"--testOverviewLogFileName", "log", "--testCase", "3"}, 0, ""},
+        {"--testset as the last argument", {"--testset"}, 3, refused},
+        {"--testset with an empty value", {"--testset", ""}, 3, refused},
+        {"--group as the last argument", {"--group"}, 3, refused},
+        {"an argument testlib does not know", {"n", "1", "8"}, 3, refused},
+    };
+    for (const auto &r : rows) {
+        std::vector<std::string> argv = {VALIDATE_TESTLIB};
+        argv.insert(argv.end(), r.args.begin(), r.args.end());
+        ran got = runprog(argv, putfile("task", example));
+        EXPECT_EQ(got.status, r.status) << r.what;
+        EXPECT_EQ(got.out, "") << r.what;
+        EXPECT_EQ(got.err, r.err) << r.what;
     }
 }
 

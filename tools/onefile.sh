@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes one program as a single C++ source file, with every header and module of src/ it needs, for judges that compile a checker from one file.
 # Usage: tools/onefile.sh [--files] PROGRAM > PROGRAM.cpp   (--files: list the modules of src/ it takes, in order)
-#   PROGRAM: checker, checker-icpc, checker-cms, checker-testlib, checker-dmoj, validate-task or gencase
+#   PROGRAM: checker, checker-icpc, checker-cms, checker-testlib, checker-dmoj, validate-task, validate-task-testlib or gencase
 set -euo pipefail
 export LC_ALL=C
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +16,7 @@ case $prog in
   checker-testlib) main=testlib.cpp ;;
   checker-dmoj) main=dmoj.cpp ;;
   validate-task) main=validate.cpp ;;
+  validate-task-testlib) main=validate-testlib.cpp ;;
   gencase) main=../tools/gencase.cpp ;;
   *) sed -n '3,4p' "$0" >&2; exit 2 ;;
 esac
@@ -23,7 +24,7 @@ esac
 # turn: a header foo.h brings foo.cpp where there is one. They are joined in
 # this order, then its own main file.
 order="alloc.cpp args.cpp cgroup.cpp numread.cpp verdict.cpp taskdata.cpp replay/runs.cpp replay/rings.cpp replay/padded.cpp
-  replay/rows.cpp replay/plan.cpp puzzle.cpp score.cpp check.cpp worst.cpp"
+  replay/rows.cpp replay/plan.cpp puzzle.cpp score.cpp check.cpp worst.cpp taskcheck.cpp"
 cd "$src"
 includes() { sed -n 's/^#include "\([^"]*\)".*/\1/p' "$1"; }
 seen=" " todo=$main

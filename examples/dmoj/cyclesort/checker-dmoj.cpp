@@ -1,4 +1,4 @@
-// checker-dmoj: cyclecheck 1.1 (sources b6d6a69abecb) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// checker-dmoj: cyclecheck 1.1 (sources 3aa5ee28ccf4) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/alloc.cpp
 // Every table the programs make: the account of what each holds, how it is had and grown, and the room a memory cgroup leaves.
 // ---- src/alloc.h

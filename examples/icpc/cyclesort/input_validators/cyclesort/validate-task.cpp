@@ -1,4 +1,4 @@
-// validate-task: cyclecheck 1.1 (sources 7ce6cfde4b6b) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// validate-task: cyclecheck 1.1 (sources b43fdc116771) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/alloc.cpp
 // Every table the programs make: the account of what each holds, how it is had and grown, and the room a memory cgroup leaves.
 // ---- src/alloc.h
@@ -2001,82 +2001,50 @@ outcome taskbroken(taskfault fault, int a, int b, int c) {
     o.c = c;
     return o;
 }
-// ---- src/validate.cpp
-// Input validator for problem setters: task data on standard input checked strictly, layout included, in the ICPC format's sense.
+// ---- src/taskcheck.cpp
+// Task data checked strictly as it is read, a byte at a time, in memory within the puzzle's own tables.
+// ---- src/taskcheck.h
+// Task data checked strictly, layout included, as a setter's input validator checks it: the data model, the layout of its lines, and the bounds a statement sets.
+
 #include <climits>
-#include <cstdarg>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
-
-// ---- src/status.h
-// The exit status of every program, listed once: what each harness reads from it, named for what it means (the README's Exit status table is this one).
-
-// checker: 0 whenever the report is written, whatever the verdict; with
-// --worst, 1 where the task data gives no puzzle to time.
-namespace checkerexit {
-inline constexpr int reported = 0, unwritten = 1, badcall = 2, untimed = 1;
-}
-
-// checker-icpc: the ICPC package format's codes; any other is a judge error.
-namespace icpcexit {
-inline constexpr int accepted = 42, rejected = 43, judgeerror = 1, badcall = 2;
-}
-
-// checker-cms: a jury fault fails the evaluation instead of scoring 0.
-namespace cmsexit {
-inline constexpr int judged = 0, juryfault = 1, badcall = 2;
-}
-
-// checker-testlib: testlib's codes, its points verdict 7.
-namespace testlibexit {
-inline constexpr int ok = 0, wronganswer = 1, wrongformat = 2, fail = 3, points = 7;
-}
-
-// checker-dmoj: the codes DMOJ's coci and testlib modules read.
-namespace dmojexit {
-inline constexpr int accepted = 0, rejected = 1, nooutput = 2, internal = 3, partial = 7;
-}
-
-// validate-task: the ICPC format's input validator codes.
-namespace validateexit {
-inline constexpr int valid = 42, invalid = 43, badcall = 2;
-}
-
-// gencase.
-namespace gencaseexit {
-inline constexpr int written = 0, cannotwrite = 1, badoptions = 2, nomemory = 3;
-}
-
-namespace {
-
-const char usage[] =
-    "usage: validate-task [FLAG...] < TASKFILE\n"
-    "Exit status 42 when the task data is valid; 43, with the first fault and its line on\n"
-    "standard output, when not; 2 for a flag it does not know, input that cannot be read,\n"
-    "memory that runs out or a fault that cannot be written.\n"
-    "Valid: line 1 holds n and m; line 2 the n list numbers, a permutation of 1..n (an\n"
-    "empty line when n is 0); then one line per cycle: its length L of at least 1 and its\n"
-    "L slots, each inside 1..n. Numbers are plain decimals (no sign, no leading zero, at\n"
-    "most 2147483647) with one space between two, every line ends in a line break (\\n),\n"
-    "and nothing follows the last.\n"
-    "Flags: n LO HI, m LO HI, length LO HI (every cycle's): bounds, inclusive;\n"
-    "distinct: no cycle names a slot twice; unsorted: the slots are not in order already.\n";
-
-using namespace validateexit;
 
 struct bounds {
     int lo = 0, hi = INT_MAX;
 };
 
-// What the flags ask beyond the data model.
+// What a statement asks beyond the data model.
 struct rules {
     bounds n, m, len;
     bool norepeats = false;  // no cycle names a slot twice
     bool notsorted = false;  // the slots are not in order before any step
 };
+
+// How the task data came out.
+enum checked {
+    c_valid,
+    c_invalid,     // why holds its first fault, "line N: " and what is wrong
+    c_unreadable,  // a read failed: nothing can be said of the data
+    c_nomem,       // memory ran out: why says which table, and the data may be valid
+};
+
+// Reads task data from the descriptor fd, such as standard input, and
+// checks it by the rules: line 1 n and m; line 2 the n list numbers, a
+// permutation of 1..n; then one line per cycle, its length L of at least 1
+// and its L slots, each inside 1..n. Numbers are plain decimals (no sign,
+// no leading zero, at most 2147483647) with one space between two, every
+// line ends in \n, and nothing follows the last. Memory stays within the
+// puzzle's own tables, whatever the file claims.
+checked checkdata(int fd, const rules &r, std::string &why);
+
+#include <climits>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+
+namespace {
 
 // The file, a byte at a time, with the line each byte stands on.
 struct source {
@@ -2095,7 +2063,7 @@ void advance(source &s) {
 bool nomemory(source &s, const lack &l) {
     char text[verdictmax];
     verdictline(outofmemory(l), text, sizeof text);
-    s.why = std::string("validate-task: ") + text;
+    s.why = text;
     s.outofmem = true;
     return false;
 }
@@ -2276,6 +2244,84 @@ bool checktask(source &s, const rules &r) {
     return ok;
 }
 
+}  // namespace
+
+checked checkdata(int fd, const rules &r, std::string &why) {
+    source s{};
+    if (!fdnums(s.f, fd)) nomemory(s, s.f.nomem);
+    s.line = 1;
+    s.c = s.outofmem ? EOF : getbyte(s.f);
+    const bool ok = !s.outofmem && checktask(s, r);
+    const bool unread = readfailed(s.f);
+    closenums(s.f);
+    why = s.why;
+    if (s.outofmem) return c_nomem;
+    // A failed read is no end of the file: nothing can be said of the data.
+    if (unread) return c_unreadable;
+    return ok ? c_valid : c_invalid;
+}
+// ---- src/validate.cpp
+// Input validator for problem setters: task data on standard input checked strictly, layout included, in the ICPC format's sense.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+// ---- src/status.h
+// The exit status of every program, listed once: what each harness reads from it, named for what it means (the README's Exit status table is this one).
+
+// checker: 0 whenever the report is written, whatever the verdict; with
+// --worst, 1 where the task data gives no puzzle to time.
+namespace checkerexit {
+inline constexpr int reported = 0, unwritten = 1, badcall = 2, untimed = 1;
+}
+
+// checker-icpc: the ICPC package format's codes; any other is a judge error.
+namespace icpcexit {
+inline constexpr int accepted = 42, rejected = 43, judgeerror = 1, badcall = 2;
+}
+
+// checker-cms: a jury fault fails the evaluation instead of scoring 0.
+namespace cmsexit {
+inline constexpr int judged = 0, juryfault = 1, badcall = 2;
+}
+
+// checker-testlib: testlib's codes, its points verdict 7.
+namespace testlibexit {
+inline constexpr int ok = 0, wronganswer = 1, wrongformat = 2, fail = 3, points = 7;
+}
+
+// checker-dmoj: the codes DMOJ's coci and testlib modules read.
+namespace dmojexit {
+inline constexpr int accepted = 0, rejected = 1, nooutput = 2, internal = 3, partial = 7;
+}
+
+// validate-task: the ICPC format's input validator codes.
+namespace validateexit {
+inline constexpr int valid = 42, invalid = 43, badcall = 2;
+}
+
+// gencase.
+namespace gencaseexit {
+inline constexpr int written = 0, cannotwrite = 1, badoptions = 2, nomemory = 3;
+}
+
+namespace {
+
+const char usage[] =
+    "usage: validate-task [FLAG...] < TASKFILE\n"
+    "Exit status 42 when the task data is valid; 43, with the first fault and its line on\n"
+    "standard output, when not; 2 for a flag it does not know, input that cannot be read,\n"
+    "memory that runs out or a fault that cannot be written.\n"
+    "Valid: line 1 holds n and m; line 2 the n list numbers, a permutation of 1..n (an\n"
+    "empty line when n is 0); then one line per cycle: its length L of at least 1 and its\n"
+    "L slots, each inside 1..n. Numbers are plain decimals (no sign, no leading zero, at\n"
+    "most 2147483647) with one space between two, every line ends in a line break (\\n),\n"
+    "and nothing follows the last.\n"
+    "Flags: n LO HI, m LO HI, length LO HI (every cycle's): bounds, inclusive;\n"
+    "distinct: no cycle names a slot twice; unsorted: the slots are not in order already.\n";
+
+using namespace validateexit;
+
 // The two numbers after the flag at argv[i], LO and HI, LO at most HI.
 // Empty when sound, else what is wrong.
 std::string readbounds(int argc, char **argv, int &i, bounds &b) {
@@ -2319,24 +2365,18 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s\n%s", bad.c_str(), usage);
         return badcall;
     }
-    source s{};
-    if (!fdnums(s.f, 0)) nomemory(s, s.f.nomem);
-    s.line = 1;
-    s.c = getbyte(s.f);
-    bool ok = !s.outofmem && checktask(s, r);
-    bool unread = readfailed(s.f);
-    closenums(s.f);
-    if (s.outofmem) {
-        std::fprintf(stderr, "%s\n", s.why.c_str());
+    std::string why;
+    switch (checkdata(0, r, why)) {
+    case c_valid: return valid;
+    case c_nomem:
+        std::fprintf(stderr, "validate-task: %s\n", why.c_str());
         return badcall;
-    }
-    // A failed read is no end of the file: nothing can be said of the data.
-    if (unread) {
+    case c_unreadable:
         std::fputs("validate-task: standard input cannot be read\n", stderr);
         return badcall;
+    case c_invalid: break;
     }
-    if (ok) return valid;
-    std::printf("%s\n", s.why.c_str());
+    std::printf("%s\n", why.c_str());
     // A setter reads the fault there; without it the verdict says too little.
     return delivered("validate-task", true, false) ? invalid : badcall;
 }

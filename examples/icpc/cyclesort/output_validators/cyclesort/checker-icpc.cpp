@@ -1,4 +1,4 @@
-// checker-icpc: cyclecheck 1.1 (sources b47b1b42bdb1) as one source file, written by tools/onefile.sh; change the sources, not this file.
+// checker-icpc: cyclecheck 1.1 (sources 0c9a81042849) as one source file, written by tools/onefile.sh; change the sources, not this file.
 // ---- src/alloc.cpp
 // Every table the programs make: the account of what each holds, how it is had and grown, and the room a memory cgroup leaves.
 // ---- src/alloc.h
