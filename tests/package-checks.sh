@@ -104,8 +104,10 @@ check() {
   { bash "$4" "${flags[@]}" "$copy" > "$copy.out" 2>&1; echo $? > "$copy.status"; } &
   pids+=($!) rows+=("$kind|$row")
 }
-for row in "${icpc[@]}"; do check "$row" icpc "$top/examples/icpc/cyclesort" "$top/examples/icpc/check-package.sh"; done
-for row in "${dmoj[@]}"; do check "$row" dmoj "$top/examples/dmoj/cyclesort" "$top/examples/dmoj/check-problem.sh"; done
+# The examples as complete packages, as a setter gets them.
+"$top/tools/packages.sh" "$work/complete"
+for row in "${icpc[@]}"; do check "$row" icpc "$work/complete/icpc/cyclesort" "$top/examples/icpc/check-package.sh"; done
+for row in "${dmoj[@]}"; do check "$row" dmoj "$work/complete/dmoj/cyclesort" "$top/examples/dmoj/check-problem.sh"; done
 wait "${pids[@]}"
 for row in "${rows[@]}"; do
   IFS='|' read -r kind name change want line <<< "$row"

@@ -48,6 +48,7 @@ version=$(sed -n 's/^#define CYCLECHECK_VERSION "\(.*\)"/\1/p' "$src/version.h")
 # The sources' own hash names the version exactly, and changes only with them.
 sources=$(cat $files *.h replay/*.h | sha256sum | cut -c1-12)
 
+echo "// SPDX-License-Identifier: MIT"
 echo "// $prog: cyclecheck $version (sources $sources) as one source file, written by tools/onefile.sh; change the sources, not this file."
 # Each quoted include brings in its header the first time and is dropped after.
 awk '
