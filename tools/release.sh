@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Writes a release into dist/: static programs for Linux x86-64 and aarch64 and for Windows, the single-file sources, the example problems ready to upload, a Debian package and SHA256SUMS, the same bytes from the same commit.
+# Usage: tools/release.sh [DIST_DIR]   (default dist/; needs cmake, g++, g++-aarch64-linux-gnu, g++-mingw-w64-x86-64-posix, zip, python3 with PyYAML)
+set -euo pipefail
+export LC_ALL=C TZ=UTC
+top=$(cd "$(dirname "$0")/.." && pwd)
+dist=$(mkdir -p "${1:-$top/dist}" && cd "${1:-$top/dist}" && pwd)
+version=$(sed -n 's/^#define CYCLECHECK_VERSION "\(.*\)"/\1/p' "$top/src/version.h")
+# Every time in the release is the commit's, so that two builds of one commit agree.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$top" log -1 --format=%ct 2> /dev/null || echo 0)
+fi
+export SOURCE_DATE_EPOCH
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rm -f "$dist"/cyclecheck*
+programs="checker checker-icpc checker-cms checker-testlib checker-dmoj validate-task validate-task-testlib gencase"
+
+# A release build, its paths kept out of the programs and its symbols stripped.
+build() {  # build NAME [CMAKE ARGS...]
+  local dir=$work/build-$1
+  shift
+  cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCHECKER_TESTS=OFF "$@" \
+    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$top=. -ffile-prefix-map=$dir=." -DCMAKE_EXE_LINKER_FLAGS=-s > "$dir.log"
+  # shellcheck disable=SC2086
+  cmake --build "$dir" -j "$(nproc)" --target $programs >> "$dir.log"
+}
+
+# Files with the commit's time, sorted, owned by no one in particular.
+settime() { find "$1" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +; }
+tarball() {  # tarball DIR FOLDER: DIR/FOLDER as dist/FOLDER.tar.gz
+  settime "$1/$2"
+  tar -C "$1" --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$SOURCE_DATE_EPOCH" -cf - "$2" | gzip -9 -n > "$dist/$2.tar.gz"
+}
+zipped() {  # zipped DIR WHAT NAME: the files of DIR/WHAT, sorted, as dist/NAME.zip
+  settime "$1/$2"
+  (cd "$1" && find "$2" -print | sort | zip -X -q -@ "$dist/$3.zip")
+}
+
+# The programs of one platform, with their manual pages, the README, the licence and the changelog.
+stage() {  # stage BUILD SUFFIX FOLDER
+  local s=$work/stage/$3
+  mkdir -p "$s/bin" "$s/man/man1"
+  for p in $programs; do
+    cp "$work/build-$1/$p$2" "$s/bin/"
+    cp "$top/man/$p.1" "$s/man/man1/"
+  done
+  cp "$top/README.md" "$top/LICENSE" "$top/CHANGELOG.md" "$s/"
+  chmod -R u=rwX,go=rX "$s"
+}
+
+build x86_64
+build aarch64 -DCMAKE_TOOLCHAIN_FILE="$top/cmake/aarch64-linux-gnu.cmake"
+build windows -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake"
+stage x86_64 "" "cyclecheck-$version-linux-x86_64"
+stage aarch64 "" "cyclecheck-$version-linux-aarch64"
+stage windows .exe "cyclecheck-$version-windows-x86_64"
+tarball "$work/stage" "cyclecheck-$version-linux-x86_64"
+tarball "$work/stage" "cyclecheck-$version-linux-aarch64"
+zipped "$work/stage" "cyclecheck-$version-windows-x86_64" "cyclecheck-$version-windows-x86_64"
+
+# Every program as one source file, and the example problems complete.
+s=$work/stage/cyclecheck-$version-single-files
+mkdir -p "$s"
+for p in $programs; do "$top/tools/onefile.sh" "$p" > "$s/$p.cpp"; done
+cp "$top/LICENSE" "$s/"
+zipped "$work/stage" "cyclecheck-$version-single-files" "cyclecheck-$version-single-files"
+"$top/tools/packages.sh" "$work/packages" > /dev/null
+# An ICPC package is the problem's folder; DOMjudge and Kattis take the zip of its files.
+(cd "$work/packages/icpc/cyclesort" && settime . && find . -print | sort | zip -X -q -@ "$dist/cyclecheck-$version-icpc-cyclesort.zip")
+(cd "$work/packages/icpc-2025-09/cyclesort" && settime . && find . -print | sort | zip -X -q -@ "$dist/cyclecheck-$version-icpc-2025-09-cyclesort.zip")
+# A DMOJ problem is a folder of the judge's problems directory, named by the problem's code.
+zipped "$work/packages/dmoj" cyclesort "cyclecheck-$version-dmoj-cyclesort"
+
+# The Debian package, from the x86-64 build's install rules.
+cmake -S "$top" -B "$work/build-x86_64" -DCHECKER_DEB=ON > /dev/null
+cmake --build "$work/build-x86_64" -j "$(nproc)" --target $programs debfiles > /dev/null
+(cd "$work/build-x86_64" && cpack -G DEB > "$work/cpack.log" && cp ./*.deb "$dist/")
+
+(cd "$dist" && sha256sum cyclecheck* > SHA256SUMS)
+ls -l "$dist"
