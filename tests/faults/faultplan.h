@@ -124,25 +124,32 @@ inline int open(const char *path, int flags, int mode) {
     return fd;
 }
 
-inline long read(int fd, void *buf, size_t size) {
-    rule *r = pick("read", nameof(fd));
-    if (r != nullptr && r->err != 0) {
+// What a rule makes of a transfer: true with its result when it fails the
+// call or ends the file, else false with the size cut to the rule's most.
+inline bool shaped(const rule *r, size_t &size, long &result) {
+    if (r == nullptr) return false;
+    if (r->err != 0) {
         errno = r->err;
-        return -1;
+        result = -1;
+        return true;
     }
-    if (r != nullptr && r->zero) return 0;
-    if (r != nullptr && r->most >= 0 && size > static_cast<size_t>(r->most)) size = static_cast<size_t>(r->most);
+    if (r->zero) {
+        result = 0;
+        return true;
+    }
+    if (r->most >= 0 && size > static_cast<size_t>(r->most)) size = static_cast<size_t>(r->most);
+    return false;
+}
+
+inline long read(int fd, void *buf, size_t size) {
+    long result = 0;
+    if (shaped(pick("read", nameof(fd)), size, result)) return result;
     return static_cast<long>(::read(fd, buf, size));
 }
 
 inline long pread(int fd, void *buf, size_t size, unsigned long long at) {
-    rule *r = pick("pread", nameof(fd));
-    if (r != nullptr && r->err != 0) {
-        errno = r->err;
-        return -1;
-    }
-    if (r != nullptr && r->zero) return 0;
-    if (r != nullptr && r->most >= 0 && size > static_cast<size_t>(r->most)) size = static_cast<size_t>(r->most);
+    long result = 0;
+    if (shaped(pick("pread", nameof(fd)), size, result)) return result;
     return static_cast<long>(::pread(fd, buf, size, static_cast<off_t>(at)));
 }
 
