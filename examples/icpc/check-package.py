@@ -3,10 +3,12 @@
 
 Usage: examples/icpc/check-package.sh [--werror] [PACKAGE_DIR]   (run through the .sh; CXX picks the compiler)
 """
+import atexit
 import fnmatch
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -47,6 +49,7 @@ class Check:
         self.pkg, self.werror = pkg, werror
         self.fails = 0
         self.work = tempfile.mkdtemp(prefix="check-package-")
+        atexit.register(shutil.rmtree, self.work, True)
 
     def fail(self, text):
         print("FAIL: " + text, flush=True)
@@ -420,7 +423,7 @@ def main(argv):
         scores = newscores(check, layout, judged, cases, results, groups)
         requirements(check, layout, judged, cases, results, scores)
 
-    if shutil_which("verifyproblem"):
+    if shutil.which("verifyproblem"):
         copy = os.path.join(check.work, "package")
         subprocess.run(["cp", "-r", pkg, copy], check=True)
         p = subprocess.run(["verifyproblem", copy], capture_output=True, text=True)
@@ -446,10 +449,6 @@ def main(argv):
     print("the longest a solver's answer could take, measured here (the jury answer's replay comes on top):")
     for casein in cases:
         print("  %s: %s" % (check.rel(casein), worst.get(casein, "")[len("worst case: "):]))
-
-
-def shutil_which(name):
-    return any(os.access(os.path.join(d, name), os.X_OK) for d in os.environ.get("PATH", "").split(os.pathsep))
 
 
 def number(x):
