@@ -571,10 +571,10 @@ def newscores(check, layout, judged, cases, results, groups):
 def requirements(check, layout, judged, cases, results, scores):
     """Each submission against its folder's default requirements and submissions.yaml's: the verdicts every case may have,
     one at least must have, and the score, of the whole or of a group."""
-    spec = readyaml(check, check.path("submissions", "submissions.yaml"))
+    stated = readyaml(check, check.path("submissions", "submissions.yaml"))
     for name, folder, relpath, _ in judged:
         rules = [("", DEFAULTS.get(folder, {}))]
-        for pattern, rule in spec.items():
+        for pattern, rule in stated.items():
             if not isinstance(rule, dict):
                 continue
             if pattern == folder or fnmatch.fnmatch(relpath, pattern) or relpath.startswith(pattern.rstrip("/") + "/"):
