@@ -21,6 +21,9 @@ constexpr size_t bigtable = 512 << 10;
 // kernel's page tables for it (bench/README.md has the measurements).
 constexpr size_t slack = 1 << 20;
 
+// Tables may hold this much before the cgroup's room is read.
+constexpr size_t unread = 256 << 10;
+
 // What the C library adds to a plain allocation, as the limit counts it.
 constexpr size_t heapextra = 16;
 
@@ -41,14 +44,19 @@ struct holding {
 holding holdings[64];
 size_t held = 0;  // bytes the tables hold, as a memory limit counts them
 
-// What the tables may hold in all, read at the first table; SIZE_MAX where
-// no memory cgroup sets a limit (an address-space limit refuses a mapping
-// itself, and needs no account).
+// What the tables may hold in all, read once they would pass the slack;
+// SIZE_MAX where no memory cgroup sets a limit (an address-space limit
+// refuses a mapping itself, and needs no account).
 size_t budget = 0;
 bool budgetread = false;
 
 bool fits(size_t more) {
     if (!budgetread) {
+        // Tables this small fit wherever the program itself does, so a
+        // small run reads no cgroup files; what they hold by then is counted
+        // in the cgroup's usage and in held both, a quarter of the slack at
+        // most.
+        if (more <= unread && held <= unread - more) return true;
         const size_t room = cgroupbudget();
         budget = room == SIZE_MAX ? SIZE_MAX : room > slack ? room - slack : 0;
         budgetread = true;
