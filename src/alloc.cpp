@@ -31,7 +31,8 @@ enum kind : unsigned char { vacant, heap, pages, hugepages };
 
 struct holding {
     char *at;
-    size_t len;      // held: allocated, or mapped
+    size_t len;      // held: allocated, or mapped, from at
+    size_t skew;     // where the table starts in a mapping, past at
     size_t used;     // bytes the table may use: asked for
     size_t refused;  // the least size it could not grow to, until memory is given back
     kind how;
@@ -43,6 +44,15 @@ struct holding {
 // A program holds a score of tables at most at once.
 holding holdings[64];
 size_t held = 0;  // bytes the tables hold, as a memory limit counts them
+
+// Mappings start at a multiple of the huge page, so that entry k of every
+// table would share the low twelve bits of its address with entry k of
+// the others, and a loop that writes one table as it reads another at the
+// same pace would have each read wait on the write before it (the
+// processor matches them by those bits: bench/README.md). Each mapped
+// table starts a different number of cache lines into its mapping.
+size_t mapped = 0;  // mappings made
+size_t nextskew() { return (mapped++ * 1664) % 4096; }
 
 // What the tables may hold in all, read once they would pass the slack;
 // SIZE_MAX where no memory cgroup sets a limit (an address-space limit
@@ -68,7 +78,7 @@ size_t charge(const holding &e) { return e.how == heap ? e.len + heapextra : e.l
 
 holding *find(const void *t) {
     for (holding &e : holdings)
-        if (e.how != vacant && e.at == t) return &e;
+        if (e.how != vacant && e.at + e.skew == t) return &e;
     return nullptr;
 }
 
@@ -114,10 +124,12 @@ char *maphuge(size_t size) {
 // A mapping of at least bytes into e: on huge pages where the limit leaves
 // room for their rounding, else just the pages the table needs.
 bool mapnew(holding &e, size_t bytes) {
-    const size_t huge = roundup(bytes, sysio::hugepage), small = roundup(bytes, sysio::smallpage);
+    const size_t skew = nextskew();
+    if (bytes > SIZE_MAX - skew) return false;
+    const size_t huge = roundup(bytes + skew, sysio::hugepage), small = roundup(bytes + skew, sysio::smallpage);
     if (small == 0) return false;
     char *t = nullptr;
-    holding made{nullptr, 0, bytes, SIZE_MAX, hugepages, nullptr, nullptr, 1};
+    holding made{nullptr, 0, skew, bytes, SIZE_MAX, hugepages, nullptr, nullptr, 1};
     if (huge != 0 && fits(huge) && (t = maphuge(huge)) != nullptr) made.len = huge;
     if (t == nullptr && fits(small) && (t = static_cast<char *>(sysio::mappages(small))) != nullptr) {
         made.len = small;
@@ -136,7 +148,7 @@ bool heapnew(holding &e, size_t bytes, bool zeroed) {
     if (!fits(size + heapextra)) return false;
     void *t = zeroed ? std::calloc(size, 1) : std::malloc(size);
     if (t == nullptr) return false;
-    e = {static_cast<char *>(t), size, bytes, SIZE_MAX, heap, nullptr, nullptr, 1};
+    e = {static_cast<char *>(t), size, 0, bytes, SIZE_MAX, heap, nullptr, nullptr, 1};
     held += charge(e);
     return true;
 }
@@ -163,11 +175,11 @@ bool giveback() {
     for (holding &e : holdings) {
         if (e.how != pages && e.how != hugepages) continue;
         const size_t had = e.len;
-        cut(e, roundup(e.fill != nullptr ? *e.fill * e.unit : e.used, sysio::smallpage));
+        cut(e, roundup(e.skew + (e.fill != nullptr ? *e.fill * e.unit : e.used), sysio::smallpage));
         if (e.len == had) continue;
         e.how = pages;
-        if (e.cap != nullptr && e.used > e.len) {
-            *e.cap = e.len / e.unit;
+        if (e.cap != nullptr && e.used > e.len - e.skew) {
+            *e.cap = (e.len - e.skew) / e.unit;
             e.used = *e.cap * e.unit;
         }
         gave = true;
@@ -182,7 +194,7 @@ bool regrowheap(holding &e, size_t bytes) {
     if (sysio::mappable() && bytes >= bigtable) {
         holding moved{};
         if (mapnew(moved, bytes)) {
-            std::memcpy(moved.at, e.at, e.len);
+            std::memcpy(moved.at + moved.skew, e.at, e.len);
             std::free(e.at);
             held -= charge(e);
             moved.refused = e.refused;
@@ -203,10 +215,11 @@ bool regrowheap(holding &e, size_t bytes) {
 // else in small ones; growing in place or moving the pages needs only the
 // new part, never a copy.
 bool regrowmapped(holding &e, size_t bytes) {
-    if (bytes <= e.len) return true;
+    if (bytes > SIZE_MAX - e.skew) return false;
+    if (bytes + e.skew <= e.len) return true;
     for (size_t unit : {sysio::hugepage, sysio::smallpage}) {
         if (unit == sysio::hugepage && e.how != hugepages) continue;
-        const size_t want = roundup(bytes, unit);
+        const size_t want = roundup(bytes + e.skew, unit);
         if (want == 0 || !fits(want - e.len)) continue;
         void *q = sysio::remappages(e.at, e.len, want);
         if (q == nullptr) continue;
@@ -250,7 +263,7 @@ lack maketable(const char *site, void *&t, size_t bytes, bool zeroed) {
     holding *e = freeplace();
     if (e == nullptr) return {site, bytes};
     if (!makenew(*e, bytes, zeroed) && !(giveback() && makenew(*e, bytes, zeroed))) return {site, bytes};
-    t = e->at;
+    t = e->at + e->skew;
     return {};
 }
 
@@ -263,12 +276,13 @@ lack growtable(const char *site, void *&t, size_t &cap, size_t unit, size_t need
         return refused;
     // What it holds in whole entries, no more than it asked: the rest of a
     // mapping's last page is no room of the caller's.
-    cap = (e->len < want * unit ? e->len : want * unit) / unit;
+    const size_t room = e->len - e->skew;
+    cap = (room < want * unit ? room : want * unit) / unit;
     e->used = cap * unit;
     e->cap = &cap;
     e->fill = fill;
     e->unit = unit;
-    t = e->at;
+    t = e->at + e->skew;
     return {};
 }
 
@@ -283,7 +297,7 @@ void fittable(void *&t, size_t bytes) {
         e->len = bytes;
         t = q;
     } else {
-        cut(*e, roundup(bytes, e->how == hugepages ? sysio::hugepage : sysio::smallpage));
+        cut(*e, roundup(e->skew + bytes, e->how == hugepages ? sysio::hugepage : sysio::smallpage));
     }
     e->used = bytes;
     forgetrefusals();

@@ -23,15 +23,14 @@ extern size_t *rv;
 inline const int *rowof(int j) { return cyc + rv[j]; }
 inline int length(int j) { return cyc[rv[j]]; }
 
-// One step along the row c, as every way of replaying takes it: the order
-// of copies that defines a step. Copies run backwards from the closing
-// entry, so that each slot is read before it is overwritten; with repeated
-// slots the result is exactly what this order of copies gives. Each copy's
-// source is the next copy's destination, kept in a local: the compiler
-// cannot tell that a copy into p leaves the row alone, and would read the
-// row twice a slot.
-inline void rotaterow(const int *c) {
-    int *const slots = p;
+// One step along the row c over the table slots, as every way of
+// replaying takes it: the order of copies that defines a step. Copies run
+// backwards from the closing entry, so that each slot is read before it is
+// overwritten; with repeated slots the result is exactly what this order of
+// copies gives. Each copy's source is the next copy's destination, kept in
+// a local: the compiler cannot tell that a copy into slots leaves the row
+// alone, and would read the row twice a slot.
+inline void rotatealong(int *const slots, const int *c) {
     const int len = c[0];
     const int saved = slots[c[1]];
     long to = c[static_cast<size_t>(len) + 1];  // c(L+1), the closing copy of c1; L may be INT_MAX
@@ -45,6 +44,9 @@ inline void rotaterow(const int *c) {
     }
     slots[to] = saved;
 }
+
+// One step along the row c in p.
+inline void rotaterow(const int *c) { rotatealong(p, c); }
 
 // Makes room in p for count spare entries past n, set to 0, which no step
 // of the puzzle's own touches. The lack, p as it was, when memory runs out.

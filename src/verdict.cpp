@@ -30,7 +30,8 @@ const struct {
     {"rows", "the cycle rows"}, {"places", "the cycle rows' places"}, {"slots", "the slots"},
     {"spares", "the slots"}, {"written", "the list's marks"}, {"repeats", "the list's repeat check"},
     {"start", "the jury answer's copy of the slots"}, {"uses", "the rings"}, {"ringat", "the rings"},
-    {"rings", "the rings"}, {"shared", "the rings"}, {"chosen", "the rings"}, {"gaps", "the rings"}, {"held", "the rings"}, {"distinct", "the runs of one cycle"},
+    {"rings", "the rings"}, {"shared", "the rings"}, {"chosen", "the rings"}, {"gaps", "the rings"}, {"held", "the rings"}, {"place", "the rings"}, {"longcycles", "the rings"},
+    {"byfirst", "the rings"}, {"nextfirst", "the rings"}, {"members", "the rings"}, {"places", "the rings"}, {"spare", "the rings"}, {"distinct", "the runs of one cycle"},
     {"seen", "the runs of one cycle"}, {"marks", "the slots' marks"}, {"kept", "the slots kept"},
     {"buffer", "the read buffer"}, {"padded", "the padded rows"},
 };

@@ -163,7 +163,7 @@ TEST(Replay, EveryWayEndToEnd) {
          "slot 101 holds 102, slot 102 holds 103, ...\n"
          "plan: 2 cycles as rings, 1 as padded rows of width 4, 0 along their rows; 402 of 415 steps in runs.\n"},
         {"rows as read, single steps and runs", taskof(rows), answerof(rows.steps), "Right. (Steps = 70)\n1\n",
-         "plan: 0 cycles as rings, 0 as padded rows, 3 along their rows (the longest, of 40 slots, is too long to pad); "
+         "plan: 0 cycles as rings, 0 as padded rows, 3 along their rows (the longest, of 41 slots, is too long to pad); "
          "56 of 70 steps in runs.\n"},
         {"rows as read: most cycles far shorter than the longest", uneven, "1\n2\n", "Wrong\n0\n",
          "2 of 16 slots do not hold their own number: slot 1 holds 2, slot 2 holds 1.\n"
@@ -178,10 +178,9 @@ TEST(Replay, EveryWayEndToEnd) {
          "plan: 1 cycle as rings, 1 following a ring's order, 0 as padded rows, 0 along their rows; 5 of 11 steps in runs.\n"},
         {"a cycle following a ring: a chord", taskof(chorded), answerof(steps), "Right. (Steps = 11)\n1\n",
          "plan: 1 cycle as rings, 1 following a ring's order, 0 as padded rows, 0 along their rows; 5 of 11 steps in runs.\n"},
-        {"every other slot of a ring: the fix-ups would cost more, rows as read", taskof(halved), answerof(steps),
+        {"every other slot of a ring: the fix-ups would cost more, so inside the ring", taskof(halved), answerof(steps),
          "Right. (Steps = 11)\n1\n",
-         "plan: 0 cycles as rings, 0 as padded rows, 2 along their rows (the longest, of 100 slots, is too long to pad); "
-         "5 of 11 steps in runs.\n"},
+         "plan: 1 cycle as rings, 1 inside a ring's slots, 0 as padded rows, 0 along their rows; 5 of 11 steps in runs.\n"},
         {"no plan where no step was replayed", example, "2\n9 1\n", "Wrong at step 1. (9)\n0\n",
          "step 1 is 9 (line 2, column 1), but the cycles are numbered 1..2.\n"},
     };
@@ -392,9 +391,9 @@ TEST(CommandLine, WorstCase) {
         {"one cycle: every answer is one run", "2 1\n2 1\n2 1 2\n",
          "worst case: about N s for an answer of 1000000 steps, all on cycle 1, one run" + within, 0},
         {"no cycles: no step can be taken", "1 0\n1\n", "worst case: no answer can take a step, for there are no cycles\n", 0},
-        {"two long cycles in orders of their own: every step copies every slot", shuffled,
-         "worst case: about N s for an answer of 1000000 steps, cycles 1 and 2 alternated (100000 and 100000 slots, each "
-         "along its row); past the time limit for a checker of CMS (10 s)", 0, true},
+        {"a long cycle inside a ring in an order of its own: every step of it copies every slot", shuffled,
+         "worst case: about N s for an answer of 1000000 steps, cycles 2 and 1 alternated (100000 and 100000 slots, inside "
+         "a ring's slots and as a ring); past the time limit for a checker of CMS (10 s)", 0, true},
         {"task data that is no puzzle", "3 1\n1 1 2\n1 1\n", "Invalid task data: list numbers 1 and 2 are both 1.\n", 1},
         {"no task data", none, "Task data file not found.\n", 1},
     };

@@ -173,6 +173,7 @@ std::string shapeof(const plan &pl) {
     static const char *const why[] = {"", "", "too long", "uneven", "over budget", "no room"};
     std::string s = std::to_string(pl.rings) + " rings, ";
     if (pl.followers > 0) s += std::to_string(pl.followers) + " following, ";
+    if (pl.inside > 0) s += std::to_string(pl.inside) + " inside, ";
     if (pl.padded > 0)
         return s + std::to_string(pl.padded) + " padded to " + std::to_string(pl.width) + " in " +
                (pl.twobyte ? "2" : "4") + " bytes";
@@ -241,10 +242,11 @@ std::vector<int> around(const std::vector<int> &ring, size_t from, size_t to) {
     }
 }
 
-// Cycles that name some of a ring's slots in its order follow it, where
-// their fix-ups, a copy for each slot they skip and one a gap, cost at most
-// half their length; the others keep their rows.
-std::vector<replaycase> followercases(std::mt19937 &rng) {
+// Long cycles that name only a ring's slots join its group: those in its
+// order follow it where their fix-ups, followfix copies a gap and one for
+// each slot they skip, cost at most their length; the others turn inside
+// it, along rows of its places.
+std::vector<replaycase> groupcases(std::mt19937 &rng) {
     std::vector<replaycase> cases;
     const std::vector<int> r = shuffledspan(1, 200, rng);
     auto without = [&](std::vector<size_t> places) {
@@ -264,11 +266,32 @@ std::vector<replaycase> followercases(std::mt19937 &rng) {
     cases.push_back({"one ring, three following it: one its own turn from elsewhere, one with gaps, one a chord", 200,
                      {r, around(r, 77, 76), without({3, 50, 51, 52, 140, 199}), around(r, 10, 180)},
                      "1 rings, 3 following, 0 rows", 25});
-    std::vector<int> evens;
-    for (size_t k = 0; k < r.size(); k += 2) evens.push_back(r[k]);
-    cases.push_back({"every other slot of the ring: fix-ups cost more than the row", 200, {r, evens},
-                     "0 rings, 2 rows (too long)"});
-    cases.push_back({"79 of 200 skipped: the fix-ups pay no more", 200, {r, around(r, 0, 120)}, "0 rings, 2 rows (too long)"});
+    std::vector<int> evens, tenths, twelfths;
+    for (size_t k = 0; k < r.size(); ++k) {
+        if (k % 2 == 0) evens.push_back(r[k]);
+        if (k % 10 != 0) tenths.push_back(r[k]);
+        if (k % 12 != 0) twelfths.push_back(r[k]);
+    }
+    cases.push_back({"every other slot of the ring: fix-ups cost more than the row, so inside", 200, {r, evens},
+                     "1 rings, 1 inside, 0 rows", 20});
+    cases.push_back({"every tenth slot skipped: 20 one-slot gaps cost more than 180 copies, so inside", 200, {r, tenths},
+                     "1 rings, 1 inside, 0 rows", 20});
+    cases.push_back({"every twelfth slot skipped: 17 one-slot gaps cost less than 183 copies, so following", 200,
+                     {r, twelfths}, "1 rings, 1 following, 0 rows", 20});
+    cases.push_back({"79 of 200 skipped in one gap: its fix-up pays", 200, {r, around(r, 0, 120)},
+                     "1 rings, 1 following, 0 rows", 20});
+    cases.push_back({"the ring, all but one of its slots, and every other one: one following, one inside", 200,
+                     {r, without({199}), evens}, "1 rings, 1 following, 1 inside, 0 rows", 20});
+    std::vector<int> mixed = r, twiceinside = evens, few(r.begin(), r.begin() + 40);
+    std::shuffle(mixed.begin(), mixed.end(), rng);
+    std::shuffle(few.begin(), few.end(), rng);
+    twiceinside.push_back(r[0]);
+    cases.push_back({"the ring's slots in an order of their own: inside, the ring turned back first", 200, {r, mixed},
+                     "1 rings, 1 inside, 0 rows", 20});
+    cases.push_back({"40 of the ring's slots in an order of their own: inside, at the ring's offset", 200, {r, few},
+                     "1 rings, 1 inside, 0 rows", 20});
+    cases.push_back({"every other slot of the ring and one slot twice: inside, its runs step by step", 200,
+                     {r, twiceinside}, "1 rings, 1 inside, 0 rows", 20});
     // The group's ring shares slots with short cycles that are no part of it.
     std::vector<int> pool(r.begin(), r.begin() + 20);
     for (int x = 201; x <= 220; ++x) pool.push_back(x);
@@ -276,6 +299,9 @@ std::vector<replaycase> followercases(std::mt19937 &rng) {
     for (const auto &c : shortcycles(pool, 8, 6, rng)) shared.push_back(c);
     cases.push_back({"a ring and its follower sharing slots with short cycles", 220, shared,
                      "1 rings, 1 following, 8 padded to 6 in 2 bytes", 20});
+    shared[1] = mixed;
+    cases.push_back({"a ring and a cycle inside it sharing slots with short cycles", 220, shared,
+                     "1 rings, 1 inside, 8 padded to 6 in 2 bytes", 20});
     // Where the ring shares more than a third of its slots outside the group, the group does not pay.
     std::vector<std::vector<int>> crowded = {r, without({5})};
     for (size_t k = 0; k < 140; k += 2) crowded.push_back({r[k], 201 + static_cast<int>(k)});
@@ -334,7 +360,7 @@ std::vector<replaycase> ringcases(std::mt19937 &rng) {
     std::vector<int> big = shuffledspan(1, 300, rng), most(big.begin(), big.begin() + 50);
     for (int x = 301; x <= 310; ++x) most.push_back(x);
     cases.push_back({"a ring beside a long cycle that is not one", 310, {big, most}, "1 rings, 1 rows (too long)"});
-    for (const replaycase &c : followercases(rng)) cases.push_back(c);
+    for (const replaycase &c : groupcases(rng)) cases.push_back(c);
     return cases;
 }
 

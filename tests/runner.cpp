@@ -283,10 +283,12 @@ sortable ringpuzzle() {
 }
 
 sortable rowpuzzle() {
-    // Cycle 1 names slot 1 twice, so cycle 2, on the same forty slots, shares
-    // every slot: neither is a ring, and both are too long to pad.
+    // Cycle 1 names slot 1 twice, and slot 42, so cycle 2, on forty of its
+    // slots, shares all but one: neither is a ring, and both are too long to
+    // pad.
     std::vector<int> twice = span(1, 39), back = span(1, 40);
     twice.push_back(1);
+    twice.push_back(42);
     std::reverse(back.begin(), back.end());
     return {45, {twice, back, {2, 41}}, stepsof({{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 9}, {3, 1}, {2, 1}, {1, 3}, {2, 1},
                                                   {1, 1}, {2, 47}, {3, 1}, {1, 1}, {2, 1}})};

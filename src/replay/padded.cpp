@@ -76,7 +76,7 @@ long long replaywidth(const int *steps, int count) {
         const int j = steps[i];
         const T *t = rows + stride * static_cast<size_t>(j);
         if (withrings && ringat[j] != nullptr) {
-            i = ringsteps(steps, i, runs);
+            i = ringsteps<true>(steps, i, runs);
             continue;
         }
         if (steps[i + 1] != j) {
@@ -120,7 +120,10 @@ bool narrow(int w) { return static_cast<long long>(n) + rowstride(w) <= 0xFFFF; 
 
 size_t paddedbytes(int w) { return (static_cast<size_t>(m) + 1) * rowstride(w) * (narrow(w) ? 2 : 4); }
 
-replayway makepadded(int w, bool withrings) {
+// With rings, each step tests whether its ring has members: padded rows
+// beside rings are rare, and a way for each kind would double their code.
+replayway makepadded(int w, ringuse rings) {
+    const bool withrings = rings != norings;
     const int stride = rowstride(w);
     // The spare slots past n must have numbers of their own.
     if (n > INT_MAX - stride || makespares(stride) || make("padded", padded, paddedbytes(w))) return nullptr;

@@ -15,6 +15,6 @@ bool narrow(int w);
 // no rings, and returns the way to replay with them; nullptr where they
 // cannot be had (no slot numbers left past n for their spare slots, or no
 // memory), the rows as read then being little slower.
-replayway makepadded(int w, bool withrings);
+replayway makepadded(int w, ringuse rings);
 
 void droppadded();

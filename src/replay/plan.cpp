@@ -15,11 +15,14 @@ plan current{};
 replayway way = nullptr;
 
 // Every way replays exactly the steps rotaterow makes; they differ in cost:
-// - a ring costs a step two copies for each slot it shares and a constant,
-//   whatever its length: it pays for a long cycle of distinct slots that
-//   shares few of them;
+// - a ring costs a step a constant, whatever its length, and a copy of
+//   each slot it shares into p and one back each time a cycle outside its
+//   group steps between its own steps: it pays for a long cycle of
+//   distinct slots that shares few of them;
 // - a cycle that follows a ring's order costs the ring's step and a fix-up
 //   for each gap, a copy a slot it skips: it pays where it skips few;
+// - a cycle inside a ring's slots costs a copy a slot, as along its row,
+//   and asks for none of the ring's shared slots back;
 // - padded rows make every step the same unrolled copies with no branch on
 //   the cycle, where the other cycles are short and about as long as each
 //   other;
@@ -27,12 +30,14 @@ replayway way = nullptr;
 // Runs of one cycle are taken whole on every way.
 bool ringpays(int len, int sharedcount) { return len > widest && static_cast<long long>(ringshare) * sharedcount <= len; }
 
+bool inagroup(unsigned char way) { return way == following || way == inside; }
+
 // For each slot, how many times the cycles name it, up to 2, leaving out
-// the cycles that follow a ring: their slots are the ring's.
+// the members of rings' groups: their slots are their ring's.
 void countuses(unsigned char *uses, const unsigned char *chosen) {
     std::fill(uses, uses + n + 1, 0);
     for (int j = 1; j <= m; ++j) {
-        if (chosen[j] == following) continue;
+        if (inagroup(chosen[j])) continue;
         const int *c = rowof(j);
         for (int k = 1; k <= c[0]; ++k) uses[c[k]] += uses[c[k]] < 2;
     }
@@ -46,23 +51,31 @@ int sharedin(int j, const unsigned char *uses) {
     return count;
 }
 
-// The tables the choice is made in: the slots' uses, each cycle's way, and
-// the followers found, with their gaps.
+// The tables the choice is made in: the slots' uses, each cycle's way,
+// the long cycles by their first slots, and the members found, with their
+// gaps or their rows of places.
 struct choosing {
     unsigned char *uses = nullptr, *chosen = nullptr;
-    int *place = nullptr;  // a slot's place in the ring looked at, or -1
-    int *longcycles = nullptr;
-    follower *followers = nullptr;
-    size_t followercap = 0, followercount = 0;
+    int *place = nullptr;       // a slot's place in the ring looked at, or -1
+    int *longcycles = nullptr;  // the long cycles, longest first
+    int *byfirst = nullptr;     // for each slot, 1 + the index in longcycles of a long cycle that names it first, or 0
+    int *nextfirst = nullptr;   // for each long cycle, the next of the same first slot, as byfirst gives it
+    member *members = nullptr;
+    size_t membercap = 0, membercount = 0;
     gapblock *gaps = nullptr;
     size_t gapcap = 0, gapcount = 0;
+    int *places = nullptr;
+    size_t placecap = 0, placecount = 0;
     ~choosing() {
         drop(uses);
         drop(chosen);
         drop(place);
         drop(longcycles);
-        drop(followers, followercap);
+        drop(byfirst);
+        drop(nextfirst);
+        drop(members, membercap);
         drop(gaps, gapcap);
+        drop(places, placecap);
     }
 };
 
@@ -90,48 +103,96 @@ lack follows(choosing &ch, int f, int r, bool &pays) {
         ch.gaps[ch.gapcount++] = {(first + before + 1) % len, d - before - 1};
         before = d;
     }
-    const long long fixups = static_cast<long long>(len - c[0]) + static_cast<long long>(ch.gapcount - had);
-    pays = pays && followfix * fixups <= c[0];
+    const long long skipped = static_cast<long long>(len) - c[0];
+    const long long gapcount = static_cast<long long>(ch.gapcount - had);
+    pays = pays && followfix * gapcount + skipped <= c[0];
     if (!pays) ch.gapcount = had;
     return {};
 }
 
-// Groups of a long cycle of distinct slots and the long cycles that follow
-// its order, the longest first as the ring: where the others name most of
-// its slots, no one of them pays as a ring, but each step of theirs is the
-// ring's turn and a few fix-ups.
-lack plangroups(choosing &ch) {
-    int count = 0;
-    for (int j = 1; j <= m; ++j) count += length(j) > widest && ch.chosen[j] == alongrow;
-    if (count < 2) return {};
-    lack l = make("chosen", ch.longcycles, static_cast<size_t>(count));
-    if (!l) l = make("uses", ch.place, static_cast<size_t>(n) + 1);
+// Whether cycle f names only slots of the ring whose places are in
+// ch.place; its row of places then goes onto ch.places.
+lack within(choosing &ch, int f, bool &is) {
+    const int *c = rowof(f);
+    is = false;
+    for (int k = 1; k <= c[0]; ++k)
+        if (ch.place[c[k]] < 0) return {};
+    const size_t need = ch.placecount + static_cast<size_t>(c[0]) + 2;
+    if (lack l = grow("places", ch.places, ch.placecap, need, &ch.placecount)) return l;
+    int *row = ch.places + ch.placecount;
+    row[0] = c[0];
+    for (int k = 1; k <= c[0] + 1; ++k) row[k] = ch.place[c[k]];
+    ch.placecount = need;
+    is = true;
+    return {};
+}
+
+// The long cycles, longest first, and each slot's long cycles that name
+// it first: the cycles a ring could host are found from its own slots.
+lack listlong(choosing &ch, int &count) {
+    count = 0;
+    for (int j = 1; j <= m; ++j) count += length(j) > widest;
+    if (count < 2) {
+        count = 0;  // a ring alone has no group
+        return {};
+    }
+    lack l = make("longcycles", ch.longcycles, static_cast<size_t>(count));
+    if (!l) l = make("byfirst", ch.byfirst, static_cast<size_t>(n) + 1, true);
+    if (!l) l = make("nextfirst", ch.nextfirst, static_cast<size_t>(count));
+    if (!l) l = make("place", ch.place, static_cast<size_t>(n) + 1);
     if (l) return l;
     count = 0;
     for (int j = 1; j <= m; ++j)
-        if (length(j) > widest && ch.chosen[j] == alongrow && norepeat(j)) ch.longcycles[count++] = j;
+        if (length(j) > widest) ch.longcycles[count++] = j;
     std::stable_sort(ch.longcycles, ch.longcycles + count, [](int a, int b) { return length(a) > length(b); });
+    for (int a = count - 1; a >= 0; --a) {
+        const int x = rowof(ch.longcycles[a])[1];
+        ch.nextfirst[a] = ch.byfirst[x];
+        ch.byfirst[x] = a + 1;
+    }
     std::fill(ch.place, ch.place + n + 1, -1);
-    for (int a = 0; a < count; ++a) {
-        const int r = ch.longcycles[a];
-        if (ch.chosen[r] != alongrow) continue;
-        const int *c = rowof(r);
-        for (int k = 1; k <= c[0]; ++k) ch.place[c[k]] = k - 1;
-        for (int b = a + 1; b < count; ++b) {
-            const int f = ch.longcycles[b];
-            bool pays = false;
-            const size_t firstgap = ch.gapcount;
-            if (ch.chosen[f] != alongrow) continue;
-            if ((l = follows(ch, f, r, pays))) return l;
-            if (!pays) continue;
-            if ((l = grow("chosen", ch.followers, ch.followercap, ch.followercount + 1, &ch.followercount))) return l;
-            ch.followers[ch.followercount++] = {f, r, firstgap, static_cast<int>(ch.gapcount - firstgap)};
-            ch.chosen[f] = following;
+    return {};
+}
+
+// The members ring r's group gains: the long cycles along their rows that
+// name only its slots, each as a follower where its fix-ups pay, else
+// inside it.
+lack hostmembers(choosing &ch, int r) {
+    const int *c = rowof(r);
+    for (int k = 1; k <= c[0]; ++k) ch.place[c[k]] = k - 1;
+    lack l;
+    for (int k = 1; k <= c[0] && !l; ++k) {
+        for (int b = ch.byfirst[c[k]]; b != 0 && !l; b = ch.nextfirst[b - 1]) {
+            const int f = ch.longcycles[b - 1];
+            if (f == r || ch.chosen[f] != alongrow) continue;
+            const size_t firstgap = ch.gapcount, firstplace = ch.placecount;
+            bool pays = false, is = false;
+            if ((l = follows(ch, f, r, pays))) break;
+            if (!pays && (l = within(ch, f, is))) break;
+            if (!pays && !is) continue;
+            if ((l = grow("members", ch.members, ch.membercap, ch.membercount + 1, &ch.membercount))) break;
+            ch.members[ch.membercount++] = {f, r, pays ? firstgap : firstplace, static_cast<int>(ch.gapcount - firstgap)};
+            ch.chosen[f] = pays ? following : inside;
             ch.chosen[r] = asring;
         }
-        for (int k = 1; k <= c[0]; ++k) ch.place[c[k]] = -1;
     }
-    return {};
+    for (int k = 1; k <= c[0]; ++k) ch.place[c[k]] = -1;
+    return l;
+}
+
+// Groups of a long cycle of distinct slots and the long cycles within its
+// slots, the longest first as the ring: where the others name most of its
+// slots, no one of them pays as a ring, but the ring's own step is a
+// constant, each follower's the ring's turn and a few fix-ups, and each
+// cycle inside it a copy a slot with no shared slot to hand back.
+lack plangroups(choosing &ch) {
+    int count;
+    lack l = listlong(ch, count);
+    for (int a = 0; a < count && !l; ++a) {
+        const int r = ch.longcycles[a];
+        if (ch.chosen[r] == alongrow ? norepeat(r) : ch.chosen[r] == asring) l = hostmembers(ch, r);
+    }
+    return l;
 }
 
 // A group whose ring shares too many slots with cycles outside it does not
@@ -141,25 +202,25 @@ void dropunpaid(choosing &ch) {
     for (bool dropped = true; dropped;) {
         dropped = false;
         countuses(ch.uses, ch.chosen);
-        for (size_t i = 0; i < ch.followercount; ++i) {
-            const int r = ch.followers[i].lead;
+        for (size_t i = 0; i < ch.membercount; ++i) {
+            const int r = ch.members[i].lead;
             if (ch.chosen[r] != asring || ringpays(length(r), sharedin(r, ch.uses))) continue;
-            for (size_t k = 0; k < ch.followercount; ++k)
-                if (ch.followers[k].lead == r) ch.chosen[ch.followers[k].cycle] = alongrow;
+            for (size_t k = 0; k < ch.membercount; ++k)
+                if (ch.members[k].lead == r) ch.chosen[ch.members[k].cycle] = alongrow;
             ch.chosen[r] = alongrow;
             dropped = true;
         }
     }
     size_t kept = 0;
-    for (size_t i = 0; i < ch.followercount; ++i)
-        if (ch.chosen[ch.followers[i].cycle] == following) ch.followers[kept++] = ch.followers[i];
-    ch.followercount = kept;
+    for (size_t i = 0; i < ch.membercount; ++i)
+        if (inagroup(ch.chosen[ch.members[i].cycle])) ch.members[kept++] = ch.members[i];
+    ch.membercount = kept;
 }
 
 // A ring for each long cycle of distinct slots that pays as one, and for
-// each that heads a group of cycles following its order; a cycle that
-// repeats a slot is no rotation. A slot it repeats counts as shared, so
-// only a cycle that could pay is looked at for repeats.
+// each that heads a group; a cycle that repeats a slot is no rotation. A
+// slot it repeats counts as shared, so only a cycle that could pay is
+// looked at for repeats.
 lack planrings() {
     int longest = 0;
     for (int j = 1; j <= m; ++j) longest = std::max(longest, length(j));
@@ -172,8 +233,11 @@ lack planrings() {
     for (int j = 1; j <= m; ++j)
         if (ringpays(length(j), 0) && ringpays(length(j), sharedin(j, ch.uses)) && norepeat(j)) ch.chosen[j] = asring;
     if ((l = plangroups(ch))) return l;
-    dropunpaid(ch);
-    ringchoice c{ch.chosen, ch.uses, 0, 0, 0, ch.followers, static_cast<int>(ch.followercount), ch.gaps, ch.gapcount};
+    if (ch.membercount > 0) dropunpaid(ch);
+    ringchoice c{ch.chosen, ch.uses, 0, 0, 0, ch.members, static_cast<int>(ch.membercount),
+                 ch.gaps, ch.gapcount, ch.places, ch.placecount, 0};
+    for (size_t i = 0; i < ch.membercount; ++i)
+        if (ch.chosen[ch.members[i].cycle] == inside) c.spare = std::max(c.spare, static_cast<size_t>(length(ch.members[i].lead)) / 2);
     for (int j = 1; j <= m; ++j) {
         if (ch.chosen[j] != asring) continue;
         ++c.rings;
@@ -182,14 +246,17 @@ lack planrings() {
     }
     if (c.rings > 0) l = makerings(c);
     current.rings = l ? 0 : c.rings;
-    current.followers = l ? 0 : c.followercount;
+    for (size_t i = 0; i < ch.membercount && !l; ++i) {
+        if (ch.chosen[ch.members[i].cycle] == following) ++current.followers;
+        else ++current.inside;
+    }
     return l;
 }
 
 // Padded rows of the longest width among the cycles that are no rings,
 // where they are all short and about as long as each other, and the rows
 // fit the budget; else the rows as read.
-rowreason planrows(bool withrings) {
+rowreason planrows(ringuse rings) {
     int w = 0, rowed = 0;
     long long total = 0;
     for (int j = 1; j <= m; ++j) {
@@ -200,7 +267,7 @@ rowreason planrows(bool withrings) {
     }
     current.longest = w;
     current.rows = rowed;
-    way = rowsway(withrings);
+    way = rowsway(rings);
     if (rowed == 0) return r_none;
     if (w > widest) return r_toolong;
     // A padded step costs as much as one on the longest cycle. Where most
@@ -208,7 +275,7 @@ rowreason planrows(bool withrings) {
     // slots, the rows as read cost less despite their unpredictable loop.
     if (unevenness * total < static_cast<long long>(w) * rowed) return r_uneven;
     if (paddedbytes(w) > paddedbudget) return r_budget;
-    replayway paddedway = makepadded(w, withrings);
+    replayway paddedway = makepadded(w, rings);
     if (paddedway == nullptr) return r_noroom;
     way = paddedway;
     current.padded = rowed;
@@ -226,7 +293,8 @@ lack planreplay() {
         forgetreplay();
         return l;
     }
-    current.why = planrows(current.rings > 0);
+    const bool members = current.followers + current.inside > 0;
+    current.why = planrows(current.rings == 0 ? norings : members ? ringgroups : plainrings);
     current.made = true;
     return {};
 }
@@ -263,13 +331,16 @@ long long stepcost(int j) {
     const int ringstep = 8;
     if (isring(j)) {
         const ring &g = *ringat[j], &lead = *g.lead;
-        return ringstep + 2 * (lead.to - lead.from) + g.fixups;
+        return ringstep + 2 * (lead.to - lead.from) + (g.places != nullptr ? length(j) : g.fixups);
     }
     return current.padded > 0 ? current.width : length(j);
 }
 
 const char *wayof(int j) {
-    if (isring(j)) return ringat[j]->lead == ringat[j] ? "as a ring" : "following a ring's order";
+    if (isring(j)) {
+        const ring &g = *ringat[j];
+        return g.lead == &g ? "as a ring" : g.places != nullptr ? "inside a ring's slots" : "following a ring's order";
+    }
     return current.padded > 0 ? "as a padded row" : "along its row";
 }
 
@@ -280,6 +351,7 @@ void planline(char *buf, size_t size) {
     if (!pl.made) return;
     append(buf, size, "plan: %d cycle%s as rings, ", pl.rings, pl.rings == 1 ? "" : "s");
     if (pl.followers > 0) append(buf, size, "%d following a ring's order, ", pl.followers);
+    if (pl.inside > 0) append(buf, size, "%d inside a ring's slots, ", pl.inside);
     append(buf, size, "%d as padded rows", pl.padded);
     if (pl.padded > 0) append(buf, size, " of width %d", pl.width);
     append(buf, size, ", %d along their rows", pl.rows);

@@ -9,7 +9,8 @@
 // it is taken (bench/README.md has the measurements behind them).
 inline constexpr int widest = 32;                 // the longest cycle a padded row holds; every ring is longer
 inline constexpr int ringshare = 3;               // a ring pays where at most 1 in ringshare of its slots is shared
-inline constexpr int followfix = 2;               // a cycle follows a ring where followfix times its fix-ups are at most its length
+inline constexpr int followfix = 9;               // a gap's fix-up costs as much as followfix copies along a row
+inline constexpr int insideturnback = 4;          // a cycle inside a ring turns the ring back to offset 0 where it names 1 in insideturnback of its slots
 inline constexpr int unevenness = 2;              // padded rows pay where the mean length is at least 1 / unevenness of the longest
 inline constexpr size_t paddedbudget = 512 << 10;  // bytes, at most, for the padded rows
 
@@ -30,6 +31,7 @@ struct plan {
     bool made;
     int rings;       // cycles turned as rings
     int followers;   // cycles that follow a ring's order
+    int inside;      // cycles inside a ring's slots, in orders of their own
     int padded;      // cycles along padded rows
     int width;       // the padded rows' width
     bool twobyte;    // and whether their slot numbers take two bytes each

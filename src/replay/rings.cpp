@@ -1,10 +1,11 @@
-// Rings: their tables made for the cycles the plan chose, a run turned at once, the steps of the cycles that follow a ring, and the rings' contents taken from p and put back.
+// Rings: their tables made for the cycles the plan chose, a run turned at once, the steps of their groups' other members, and the rings' contents taken from p and put back.
 #include "replay/rings.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "alloc.h"
+#include "replay/plan.h"
 
 ring **ringat = nullptr;
 
@@ -12,9 +13,10 @@ namespace {
 
 ring *rings = nullptr;  // the rings, then their followers
 int ringcount = 0;      // of them rings
-int followcount = 0;
 sharedslot *shared = nullptr;
 gapblock *gaps = nullptr;
+int *places = nullptr;  // the rows of places of the cycles inside rings, end to end
+int *spare = nullptr;   // room for half the longest ring with cycles inside it, to turn it back to offset 0
 int *ringheld = nullptr;  // every ring's contents, end to end
 size_t heldcap = 0;
 bool loaded = false;
@@ -92,27 +94,104 @@ void backone(int *held, int len, int s, int size) {
     held[at] = first;
 }
 
+// The ring's shared slots put back into p, where the ring is whole.
+void putshared(ring &g) {
+    int *const slots = p;
+    for (sharedslot *s = g.from; s != g.to; ++s) slots[s->slot] = *s->in;
+}
+
+// The ring's table turned so that its offset is 0, through the spare
+// table: two block copies of it, cheaper than the sum each copy of a step
+// inside it would make to find its place in the table. The shared slots
+// keep pointing at their places.
+void turnback(ring &g) {
+    int *const held = g.held;
+    const int off = offset(g);
+    if (off == 0) return;
+    const size_t len = static_cast<size_t>(g.len), k = static_cast<size_t>(off), rest = len - k;
+    if (k <= rest) {
+        std::memcpy(spare, held + rest, k * sizeof(int));
+        std::memmove(held + k, held, rest * sizeof(int));
+        std::memcpy(held, spare, k * sizeof(int));
+    } else {
+        std::memcpy(spare, held, rest * sizeof(int));
+        std::memmove(held, held + rest, k * sizeof(int));
+        std::memcpy(held + k, spare, rest * sizeof(int));
+    }
+    g.off = 0;
+    for (sharedslot *s = g.from; s != g.to; ++s) s->in = held + s->at;
+}
+
+// Where the ring g, at offset off, keeps the content of the slot at place
+// q, as an index into held; no branch, for the places of a cycle inside a
+// ring come in any order.
+inline int indexof(int q, int off, int len) {
+    const int k = q - off;
+    return k + (len & -static_cast<int>(k < 0));
+}
+
+// One step of a cycle inside the ring g along its row of places c: the
+// order of copies that rotaterow makes along its row of slots. At offset
+// 0 its places are the ring's own indexes, so where it names enough of the
+// ring's slots, the ring is turned back to 0 first.
+void stepinside(ring &g, const int *c) {
+    if (static_cast<long long>(insideturnback) * c[0] >= g.len) turnback(g);
+    const int off = offset(g), len = g.len;
+    int *const held = g.held;
+    if (off == 0) {
+        rotatealong(held, c);
+        return;
+    }
+    const int saved = held[indexof(c[1], off, len)];
+    int to = indexof(c[c[0] + 1], off, len);
+    for (int t = c[0]; t >= 2; --t) {
+        const int from = indexof(c[t], off, len);
+        held[to] = held[from];
+        to = from;
+    }
+    held[to] = saved;
+}
+
+// r steps at once of a cycle inside the ring g that names each slot once,
+// 0 < r < L: as turnrow turns a row, by three reversals.
+void turninside(ring &g, const int *c, int r) {
+    int *const held = g.held;
+    const int off = offset(g), len = g.len;
+    auto reverse = [&](int i, int j) {
+        for (; i < j; ++i, --j) {
+            const int a = indexof(c[i], off, len), b = indexof(c[j], off, len);
+            const int t = held[a];
+            held[a] = held[b];
+            held[b] = t;
+        }
+    };
+    reverse(1, c[0]);
+    reverse(1, r);
+    reverse(r + 1, c[0]);
+}
+
 // Cycle j's ring object as the plan chose it.
 ring ringof(int j) {
     const int *c = rowof(j);
-    return {nullptr, nullptr, nullptr, nullptr, c[0], 0, rv[j], nullptr, nullptr, 0, 0};
+    return {nullptr, nullptr, nullptr, nullptr, c[0], 0, rv[j], j, nullptr, nullptr, 0, 0, nullptr};
 }
 
 }  // namespace
 
 lack makerings(const ringchoice &c) {
-    const size_t objects = static_cast<size_t>(c.rings) + static_cast<size_t>(c.followercount);
+    const size_t objects = static_cast<size_t>(c.rings) + static_cast<size_t>(c.membercount);
     lack l = make("ringat", ringat, static_cast<size_t>(m) + 1, true);
     if (!l) l = make("rings", rings, objects + 1);
     if (!l) l = make("shared", shared, c.sharedtotal + 1);
     if (!l) l = make("gaps", gaps, c.gapcount + 1);
+    if (!l) l = make("places", places, c.placecount + 1);
+    if (!l) l = make("spare", spare, c.spare + 1);
     if (!l) l = resize("held", ringheld, heldcap, c.slots + 1);
     if (l) {
         droprings();
         return l;
     }
     ringcount = c.rings;
-    followcount = c.followercount;
     int *held = ringheld;
     sharedslot *s = shared;
     ring *next = rings;
@@ -133,12 +212,17 @@ lack makerings(const ringchoice &c) {
         s = g.to;
     }
     if (c.gapcount > 0) std::memcpy(gaps, c.gaps, c.gapcount * sizeof(gapblock));
-    for (const follower *f = c.followers; f != c.followers + c.followercount; ++f) {
+    if (c.placecount > 0) std::memcpy(places, c.places, c.placecount * sizeof(int));
+    for (const member *f = c.members; f != c.members + c.membercount; ++f) {
         ring &g = *next++;
         ringat[f->cycle] = &g;
         g = ringof(f->cycle);
         g.lead = ringat[f->lead];
-        g.gaps = gaps + f->firstgap;
+        if (c.chosen[f->cycle] == inside) {
+            g.places = places + f->first;
+            continue;
+        }
+        g.gaps = gaps + f->first;
         g.gapcount = f->gapcount;
         g.fixups = g.lead->len - g.len + f->gapcount;
     }
@@ -180,8 +264,7 @@ void stepfollower(ring &f) {
         const int at = b->start - off;
         backone(held, len, at < 0 ? at + len : at, b->size);
     }
-    int *const slots = p;
-    for (const sharedslot *s = g.from; s != g.to; ++s) slots[s->slot] = *s->in;
+    putshared(g);
 }
 
 // A run of r steps costs r steps' fix-ups, or the whole ring put back into
@@ -198,6 +281,27 @@ void turnfollower(ring &f, int r) {
     unloadring(g);
     turnrow(cyc + f.row, r);
     loadring(g);
+}
+
+// A cycle inside a ring may name slots the ring shares: they are taken
+// in before its step and put out after, as a follower's are.
+void stepwithin(ring &f) {
+    ring &g = *f.lead;
+    takeshared(g);
+    stepinside(g, f.places);
+    putshared(g);
+}
+
+void turnwithin(ring &f, int r) {
+    ring &g = *f.lead;
+    takeshared(g);
+    // A cycle that repeats a slot is no rotation: its steps are taken one by one.
+    if (!isdistinct(f.cycle)) {
+        while (r-- > 0) stepinside(g, f.places);
+    } else if ((r %= f.len) > 0) {
+        turninside(g, f.places, r);
+    }
+    putshared(g);
 }
 
 void loadrings() {
@@ -218,7 +322,9 @@ void droprings() {
     drop(ringat);
     drop(shared);
     drop(gaps);
+    drop(places);
+    drop(spare);
     drop(ringheld, heldcap);
-    ringcount = followcount = 0;
+    ringcount = 0;
     loaded = false;
 }

@@ -1,4 +1,4 @@
-// Rings: a long cycle of distinct slots held in a table of its own and turned by an offset, copying only the slots it shares with other cycles; and the cycles that follow a ring's order, turned with it.
+// Rings: a long cycle of distinct slots held in a table of its own and turned by an offset, copying only the slots it shares with other cycles; and the long cycles within its slots, turned in its table (those that follow its order by its turn).
 #pragma once
 
 #include <cstddef>
@@ -27,6 +27,13 @@ struct gapblock {
     int start;
     int size;  // the gap's slots; the block holds one more
 };
+// A long cycle that names only a ring's slots, in an order of its own, is
+// turned inside the ring's table, along a row of places that stands for
+// its row of slots (L, q1 .. qL, q1, each q a place in the ring, from 0),
+// at a copy a slot as along its row: its steps copy none of the ring's
+// slots into p, and its slots count as shared with no other cycle. The
+// ring, the cycles that follow its order and the cycles inside it are the
+// ring's group, its members.
 
 struct ring {
     int *held;
@@ -35,10 +42,12 @@ struct ring {
     int len;
     int off;     // kept up to date only where no slot is shared
     size_t row;  // its cycle's row, cyc + row
-    ring *lead;  // the ring whose held it turns: itself, or a follower's leader
+    int cycle;   // and its number
+    ring *lead;  // the ring whose held it turns: itself, or a member's ring
     const gapblock *gaps;  // a follower's gaps, gapcount of them; none for a ring
     int gapcount;
     int fixups;  // a follower's fix-up copies a step: its gaps' slots and one a gap
+    const int *places;  // a cycle inside the ring: its row of places; else null
 };
 
 // ringat[j]: cycle j's ring, or null for a cycle turned along a row; null
@@ -48,12 +57,13 @@ extern ring **ringat;
 inline bool isring(int j) { return ringat != nullptr && ringat[j] != nullptr; }
 
 // What the plan chose: chosen[j] says how cycle j turns; uses[x] > 1 marks
-// the slots other cycles name too, which stay current in p; followers
-// list the cycles that follow a ring, each with its gaps in gaps.
-enum : unsigned char { alongrow, asring, following };
-struct follower {
-    int cycle, lead;  // the cycle and the cycle of the ring it follows
-    size_t firstgap;  // its gaps, from gaps[firstgap] on
+// the slots other cycles name too, which stay current in p; members list
+// the cycles that follow a ring, each with its gaps in gaps, and those
+// inside one, each with its row of places in places.
+enum : unsigned char { alongrow, asring, following, inside };
+struct member {
+    int cycle, lead;  // the cycle and the cycle of its ring
+    size_t first;     // a follower's gaps from gaps[first] on; a cycle inside, its places from places[first] on
     int gapcount;
 };
 struct ringchoice {
@@ -62,10 +72,13 @@ struct ringchoice {
     int rings;           // cycles chosen asring
     size_t slots;        // their slots in all
     size_t sharedtotal;  // and their shared slots
-    const follower *followers;
-    int followercount;
+    const member *members;
+    int membercount;
     const gapblock *gaps;
     size_t gapcount;
+    const int *places;
+    size_t placecount;
+    size_t spare;  // half the longest ring with cycles inside it
 };
 
 // Makes the rings and their followers the plan chose. The lack, with no
@@ -88,9 +101,22 @@ void droprings();
 // r steps along a ring, r > 1.
 void turnring(ring &g, int r);
 
-// One step, and r steps, of a cycle that follows a ring.
+// One step, and r steps, of a cycle that follows a ring, and of a cycle
+// inside one.
 void stepfollower(ring &f);
 void turnfollower(ring &f, int r);
+void stepwithin(ring &f);
+void turnwithin(ring &f, int r);
+
+// The same of any member of a ring's group that is not the ring itself.
+inline void stepmember(ring &f) {
+    if (f.places == nullptr) stepfollower(f);
+    else stepwithin(f);
+}
+inline void turnmember(ring &f, int r) {
+    if (f.places == nullptr) turnfollower(f, r);
+    else turnwithin(f, r);
+}
 
 // A shared slot's part of one step: its content into the ring, the
 // entry before that out.
@@ -123,20 +149,21 @@ inline void stepring(ring &g) {
 // steps on it at once, counted in runs, or else every single step along
 // rings up to the first of a run or of a cycle that is not a ring. Returns
 // the index of the step after them. Inline, for the ways that call it keep
-// it in their loops.
+// it in their loops; withmembers where a ring's group has members.
+template <bool withmembers>
 inline int ringsteps(const int *steps, int i, long long &runs) {
     ring *g = ringat[steps[i]];
     if (steps[i + 1] == steps[i]) {
         const int r = runat(steps, i);
-        if (g->lead == g) turnring(*g, r);
-        else turnfollower(*g, r);
+        if (!withmembers || g->lead == g) turnring(*g, r);
+        else turnmember(*g, r);
         runs += r;
         return i + r;
     }
     // Step 0, after the last, names no ring.
     do {
-        if (g->lead == g) stepring(*g);
-        else stepfollower(*g);
+        if (!withmembers || g->lead == g) stepring(*g);
+        else stepmember(*g);
         g = ringat[steps[++i]];
     } while (g != nullptr && steps[i + 1] != steps[i]);
     return i;

@@ -7,15 +7,15 @@ namespace {
 // ends after a number of copies the branch predictor cannot know, and the
 // next step then starts with its row already at hand. Rows further ahead
 // are fetched into the cache while earlier steps run.
-template <bool withrings>
+template <ringuse rings>
 long long replayrows(const int *steps, int count) {
     long long runs = 0;
     const int *next = rowof(steps[0]);
     for (int i = 0; i < count;) {
         const int j = steps[i];
         const int *c = next;
-        if (withrings && ringat[j] != nullptr) {
-            i = ringsteps(steps, i, runs);
+        if (rings != norings && ringat[j] != nullptr) {
+            i = ringsteps<rings == ringgroups>(steps, i, runs);
             next = rowof(steps[i]);
             continue;
         }
@@ -54,4 +54,6 @@ long long replayrows(const int *steps, int count) {
 
 }  // namespace
 
-replayway rowsway(bool withrings) { return withrings ? replayrows<true> : replayrows<false>; }
+replayway rowsway(ringuse rings) {
+    return rings == norings ? replayrows<norings> : rings == plainrings ? replayrows<plainrings> : replayrows<ringgroups>;
+}

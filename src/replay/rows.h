@@ -4,4 +4,4 @@
 #include "replay/way.h"
 
 // The way along the rows as read, taking the rings in turn where there are.
-replayway rowsway(bool withrings);
+replayway rowsway(ringuse rings);

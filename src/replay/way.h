@@ -15,6 +15,10 @@
 // order; it returns how many of them it took whole in runs of one cycle.
 using replayway = long long (*)(const int *steps, int count);
 
+// Whether the plan has rings, and rings with members in their groups: each way is
+// made for one of these, so that a puzzle without them pays no test for them.
+enum ringuse { norings, plainrings, ringgroups };
+
 // How far ahead of the step at hand the ways look into the steps; each
 // reads into the padding past the last step, which must be there.
 inline constexpr int rowsahead = 24;    // the rows as read fetch a row's place in rv so far ahead,
