@@ -6,8 +6,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "version.h"
+
+namespace {
+
+int nomemorystatus = 1;
+FILE *nomemorychannel = stderr;
+const char *nomemoryline = "";
+
+void memoryfailed() {
+    std::fputs(nomemoryline, nomemorychannel);
+    std::fflush(nomemorychannel);
+    std::_Exit(nomemorystatus);
+}
+
+}  // namespace
+
+void whenmemoryfails(int status, FILE *channel, const char *line) {
+    nomemorystatus = status;
+    nomemorychannel = channel;
+    nomemoryline = line;
+    std::set_new_handler(memoryfailed);
+}
 
 int checkargs(const char *name, int argc, char **argv, int need, const char *usage, int badstatus, FILE *bad,
               const char *brief) {

@@ -26,5 +26,10 @@ bool wholearg(const char *s, int &v);
 // one that is missing), or -1 when all are.
 int wholeargs(char **args, int have, int count, int *v);
 
+// Where memory runs out outside the tables, as for the C++ library's
+// strings of a message, the program ends with status and line on channel,
+// never an abort.
+void whenmemoryfails(int status, FILE *channel, const char *line);
+
 // The range those numbers must lie in, as the flags' messages give it.
 inline constexpr char wholerange[] = "each from -2147483648 to 2147483647";

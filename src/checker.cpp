@@ -1,5 +1,4 @@
 // The checker: judges one solver's answer to one test case and prints the two-line report.
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -33,10 +32,12 @@ const char usage[] =
     "their rows, and how many steps went in runs.\n"
     "Exit status 2, with a line of usage on standard error, for fewer than three files;\n"
     "1 when the report cannot be written to standard output.\n"
-    "checker --worst TASKFILE: times made-up answers of 1000000 steps on the puzzle here,\n"
-    "the costliest cycles alternated and steps scattered over all, and prints the longest\n"
-    "it finds against each judge's time limit for a checker; exit status 1 when the task\n"
-    "data is not a puzzle (its verdict line is printed).\n";
+    "checker --worst TASKFILE: bounds what an answer of 1000000 steps could take on the\n"
+    "puzzle here, by the costs of copying measured here and made-up answers timed on the\n"
+    "costliest cycles, against each judge's time limit for a checker: a line for setters,\n"
+    "then one for scripts, \"worst SECONDS\" and each judge's name, limit and \"past\" or\n"
+    "\"within\". Exit status 0 within every limit, 3 past one, 1 when it cannot be told\n"
+    "(the task data is not a puzzle, or memory runs out: that line is printed instead).\n";
 
 // Every outcome leaves through here: the verdict line, then the score line;
 // asked to explain, the reason for a rejection and the way the steps were
@@ -64,18 +65,23 @@ bool explainflag(int &argc, char **&argv) {
 
 }  // namespace
 
-// checker --worst: the longest an answer could take on the puzzle.
+// checker --worst: the longest an answer could take on the puzzle, for a
+// setter and then for scripts; or, where it cannot be told, why.
 int timeworst(const char *path) {
     outcome o;
+    worstcase w;
+    const bool found = findworst(path, o, w);
     char line[worstmax > verdictmax ? worstmax : verdictmax];
-    const auto start = std::chrono::steady_clock::now();
-    const bool loaded = readin(path, o);
-    const double loading = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (loaded) worstline(findworst(loading), line, sizeof line);
-    else verdictline(o, line, sizeof line);
+    if (found) {
+        worstline(w, line, sizeof line);
+        std::printf("%s\n", line);
+        worstfigures(w, line, sizeof line);
+    } else {
+        verdictline(o, line, sizeof line);
+    }
     std::printf("%s\n", line);
-    if (!delivered("checker", true, false)) return checkerexit::unwritten;
-    return loaded ? checkerexit::reported : checkerexit::untimed;
+    if (!delivered("checker", true, false) || !found) return checkerexit::untimed;
+    return worstpast(w) > 0 ? checkerexit::worstpast : checkerexit::worstwithin;
 }
 
 int main(int argc, char **argv) {

@@ -97,6 +97,7 @@ void judgeinput(outcome &o) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    whenmemoryfails(judgeerror, stderr, "checker-icpc: Out of memory: a message could not be had; the task data may be valid.\n");
     int status = checkargs("checker-icpc", argc, argv, 3, usage, badcall);
     if (status >= 0) return status;
     explainrejections(true);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
@@ -248,6 +249,19 @@ inline void binaryinput(int fd) {
     _setmode(fd, _O_BINARY);
 #else
     (void)fd;
+#endif
+}
+
+// Seconds of processor time the process has used, which neither a busy
+// machine nor a wait inflates. MinGW-w64's C library has the POSIX clock;
+// MSVC's has only clock(), which counts wall time there.
+inline double cputime() {
+#if defined(_MSC_VER)
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+#else
+    timespec t;
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 #endif
 }
 

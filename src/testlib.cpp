@@ -121,6 +121,7 @@ std::string readcall(int argc, char **argv, call &c) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    whenmemoryfails(fail.status, stderr, "FAIL Out of memory: a message could not be had; the task data may be valid.\n");
     int status = checkargs("checker-testlib", argc, argv, 0, usage, fail.status);
     if (status >= 0) return status;
     explainrejections(true);

@@ -74,6 +74,7 @@ int quit(bool valid, const std::string &message) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    whenmemoryfails(testlibexit::fail, stderr, "FAIL Out of memory: a message could not be had; the task data may be valid.\n");
     int status = checkargs("validate-task-testlib", argc, argv, 0, usage, testlibexit::fail);
     if (status >= 0) return status;
     std::string group, bad;

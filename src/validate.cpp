@@ -59,6 +59,7 @@ std::string readflags(int argc, char **argv, rules &r) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    whenmemoryfails(badcall, stderr, "validate-task: Out of memory: a message could not be had; the task data may be valid.\n");
     int status = checkargs("validate-task", argc, argv, 0, usage, badcall);
     if (status >= 0) return status;
     rules r;

@@ -1,15 +1,16 @@
-// The longest an answer could make the checker take: made-up answers timed on the loaded puzzle and scaled to the step limit, and the judges' time limits they are set against.
+// The longest an answer could make the checker take: a bound from the costs of copying measured on the machine where it runs, made-up answers timed on the cycles it names as costliest, and the judges' time limits they are set against.
 #include "worst.h"
 
 #include <algorithm>
-#include <chrono>
-#include <random>
-#include <string>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "check.h"
 #include "numread.h"
 #include "puzzle.h"
-#include "verdict.h"
+#include "replay/plan.h"
+#include "sysio.h"
 
 namespace {
 
@@ -20,93 +21,256 @@ const struct {
     int seconds;
 } limits[] = {{"CMS", 10}, {"DMOJ", 20}, {"DOMjudge", 30}, {"Kattis", 60}};
 
-// Seconds the judging of an answer of count steps takes, step s naming
-// cycle pick(s); negative where its text cannot be had.
-template <typename F>
-double timed(int count, F pick) {
-    std::string text = std::to_string(count) + "\n";
-    for (int s = 0; s < count; ++s) text += std::to_string(pick(s)) + "\n";
-    numin f;
-    if (!memnums(f, text.data(), text.size())) return -1;
-    const auto start = std::chrono::steady_clock::now();
-    judge(f);
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    closenums(f);
-    return took;
-}
+// Steps replayed at once by a made-up answer, as the judging replays them.
+constexpr int batch = 4096;
 
-// The least of three timings: a run the machine interrupted takes longer,
-// never shorter.
-template <typename F>
-double least(int count, F pick) {
-    double best = timed(count, pick);
-    for (int k = 0; k < 2; ++k) best = std::min(best, timed(count, pick));
+// Each sample of a made-up answer is grown until it takes this long; the
+// least of three samples counts, for a machine that is busy only slows one.
+constexpr double sampletime = 0.004;
+
+// The scratch in which copying is timed holds at most this many entries
+// fewer than the arrangement: halved until it can be had.
+constexpr size_t leastscratch = 1 << 14;
+
+// Seconds of processor time, which neither a busy machine nor a wait inflates.
+double now() { return sysio::cputime(); }
+
+// What copying costs here, in seconds.
+struct costs {
+    double hit;    // a copy among a few thousand slots, in the nearest cache
+    double far;    // a copy among slots scattered over a table as large as the arrangement
+    double move;   // an entry moved with others in one block
+    double parse;  // a step read from an answer
+};
+
+// The seconds a copy takes along made-up rows scattered over the first
+// span entries of t, as a step copies along its row: the least of three.
+double timecopies(int *t, size_t span) {
+    const uint32_t count = 1 << 20;
+    double best = 1;
+    for (int round = 0; round < 3; ++round) {
+        size_t to = 0;
+        const double start = now();
+        // Each slot from a step of its own through the table, so that no copy
+        // waits on the one before to know where it reads.
+        for (uint32_t k = 0; k < count; ++k) {
+            const uint32_t h = (k + static_cast<uint32_t>(round) * 977u) * 2654435761u;
+            const size_t from = static_cast<size_t>((static_cast<uint64_t>(h) * span) >> 32);
+            t[to] = t[from];
+            to = from;
+        }
+        best = std::min(best, (now() - start) / static_cast<double>(count));
+    }
     return best;
 }
 
-// The seconds an answer of the step limit's steps takes: the steps grown
-// until judging them takes long enough to time, and what judging costs
-// whatever the steps (the order test, a copy of the file) taken off before
-// their time is scaled.
-template <typename F>
-double scaled(F pick) {
-    const double fixed = least(0, pick);
-    int now = 1000;
-    double is = least(now, pick);
-    while (is < 0.04 && now < steplimit) {
-        now = std::min(4 * now, steplimit);
-        is = least(now, pick);
+// The seconds an entry takes moved in a block, as a ring is turned back.
+double timemoves(int *t, size_t size) {
+    const size_t half = size / 2;
+    double best = 1;
+    for (int round = 0; round < 3; ++round) {
+        const double start = now();
+        std::memmove(t + (round % 2 == 0 ? 1 : 0), t + (round % 2 == 0 ? 0 : 1), half * sizeof(int));
+        best = std::min(best, (now() - start) / static_cast<double>(half));
     }
-    if (now == steplimit) return is;
-    return fixed + std::max(0.0, is - fixed) / now * steplimit;
+    return best;
+}
+
+// The seconds a step takes to read: an answer of batch steps, each the
+// largest cycle number, read as the judging reads it.
+lack timeparse(double &parse) {
+    char digits[16];
+    const int width = std::snprintf(digits, sizeof digits, "%d\n", cyclecount());
+    const size_t size = static_cast<size_t>(width) * batch;
+    char *text;
+    int *steps;
+    lack l = make("answer", text, size);
+    if (!l) l = make("steps", steps, static_cast<size_t>(batch) + replaypad);
+    if (l) {
+        drop(text);
+        return l;
+    }
+    for (int s = 0; s < batch; ++s) std::memcpy(text + static_cast<size_t>(s) * width, digits, static_cast<size_t>(width));
+    parse = 1;
+    for (int round = 0; round < 3; ++round) {
+        numin f;
+        if (!memnums(f, text, size)) break;
+        bool unread = false;
+        const double start = now();
+        readrange(f, steps, batch, 1, cyclecount(), &unread);
+        parse = std::min(parse, (now() - start) / batch);
+        closenums(f);
+    }
+    drop(text);
+    drop(steps);
+    return {};
+}
+
+// The costs measured in a scratch table as large as the arrangement, or as
+// large as can be had.
+lack measure(costs &c) {
+    size_t size = static_cast<size_t>(slotcount()) + 1;
+    if (size < leastscratch) size = leastscratch;
+    int *t = nullptr;
+    lack l;
+    while ((l = make("scratch", t, size)) && size > leastscratch) size /= 2;
+    if (l) return l;
+    for (size_t k = 0; k < size; ++k) t[k] = static_cast<int>(k);
+    c.hit = timecopies(t, 2048);
+    c.far = std::max(c.hit, timecopies(t, size));
+    c.move = timemoves(t, size);
+    drop(t);
+    return timeparse(c.parse);
+}
+
+// The seconds a step of cycle j could take by the costs measured: each
+// copy to another cache line missing it as a copy scattered over the
+// arrangement does; a step's own work as two such misses.
+double boundof(int j, const costs &c) {
+    const stepparts s = stepcost(j);
+    return 2 * c.far + static_cast<double>(s.copies) * c.hit + static_cast<double>(s.scattered) * (c.far - c.hit) +
+           static_cast<double>(s.shared) * c.far + static_cast<double>(s.gaps) * followfix * c.hit +
+           static_cast<double>(s.moved) * c.hit + static_cast<double>(s.turnback) * c.move;
+}
+
+// The seconds a step of a made-up answer takes, pick(s) naming the cycle of
+// its step s: the least of three samples, each grown until it takes long
+// enough to time; guess is what a step was reckoned to take.
+template <typename F>
+lack timesteps(int *steps, F pick, double guess, double &took) {
+    int count = static_cast<int>(std::min<double>(batch, std::max(2.0, sampletime / 4 / guess)));
+    took = 1e9;
+    for (int round = 0; round < 3;) {
+        for (int s = 0; s < count; ++s) steps[s] = pick(s);
+        const double start = now();
+        if (lack l = applysteps(steps, count)) return l;
+        const double t = now() - start;
+        if (t < sampletime && count < batch) {
+            count = std::min(batch, count * 4);
+            continue;
+        }
+        took = std::min(took, t / count);
+        ++round;
+    }
+    return {};
+}
+
+// A small generator of made-up steps; the same answers every run.
+struct draws {
+    uint64_t x = 88172645463325252ULL;
+    int below(int k) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return static_cast<int>(x % static_cast<uint64_t>(k));
+    }
+};
+
+// The costliest answers the bound names, timed: the two costliest cycles
+// alternated, the costliest taken in turn, as many as cost at least half
+// the costliest, which reach past the cache where any do, and steps
+// scattered over every cycle; the seconds of a step of the costliest into
+// worst.
+lack timeanswers(int *steps, const costs &c, int a, int b, double bound, double &worst) {
+    const int m = cyclecount();
+    double t;
+    if (lack l = timesteps(steps, [a, b](int s) { return s % 2 == 0 ? a : b; }, bound, t)) return l;
+    worst = std::max(worst, t);
+    int costly = 0;
+    for (int j = 1; j <= m; ++j) costly += boundof(j, c) * 2 >= bound;
+    if (costly > 2) {
+        int at = 0;
+        auto inturn = [&](int) {
+            do at = at % m + 1;
+            while (boundof(at, c) * 2 < bound);
+            return at;
+        };
+        if (lack l = timesteps(steps, inturn, bound, t)) return l;
+        worst = std::max(worst, t);
+    }
+    if (m > 2) {
+        draws d;
+        int last = 0;
+        auto scattered = [&](int) {
+            int j;
+            do j = 1 + d.below(m);
+            while (j == last);
+            return last = j;
+        };
+        if (lack l = timesteps(steps, scattered, bound, t)) return l;
+        worst = std::max(worst, t);
+    }
+    return {};
+}
+
+// The worst case of the loaded puzzle, loading aside: the plan made, the
+// costs measured, each cycle's costliest step bounded by them, and the
+// answers they name as costliest timed.
+lack timeworst(worstcase &w) {
+    const int m = cyclecount();
+    w = {0, w_nocycles, 0};
+    if (m == 0) return {};
+    int *steps;
+    lack l = make("steps", steps, static_cast<size_t>(batch) + replaypad);
+    costs c{};
+    if (!l) l = applysteps(steps, 0);  // the plan, made before the first step
+    if (!l) l = measure(c);
+    double worst = 0;
+    if (!l && m == 1) {
+        l = timesteps(steps, [](int) { return 1; }, c.far, worst);
+        w = {0, w_onerun, 1};
+    } else if (!l) {
+        int a = 1, b = 2;
+        double costa = boundof(1, c), costb = boundof(2, c);
+        if (costb > costa) std::swap(a, b), std::swap(costa, costb);
+        for (int j = 3; j <= m; ++j) {
+            const double cost = boundof(j, c);
+            if (cost > costa) b = a, costb = costa, a = j, costa = cost;
+            else if (cost > costb) b = j, costb = cost;
+        }
+        worst = costa;
+        w = {0, w_steps, a};
+        l = timeanswers(steps, c, a, b, costa, worst);
+    }
+    drop(steps);
+    if (l) return l;
+    const double start = now();
+    inorder();  // the order test, which follows the last step
+    w.seconds = static_cast<double>(steplimit) * (worst + c.parse) + (now() - start);
+    return {};
 }
 
 }  // namespace
 
-worstcase findworst(double loading) {
-    worstcase w{0, false, 0, 0};
-    const int m = cyclecount();
-    if (m == 0) return w;
-    timed(1, [](int) { return 1; });  // the plan is made at the first step
-    // The two costliest cycles by the plan, alternated so that no run forms.
-    for (int j = 1; j <= m; ++j)
-        if (w.a == 0 || stepcost(j) > stepcost(w.a)) w.a = j;
-    w.b = w.a;
-    for (int j = 1; j <= m; ++j)
-        if (j != w.a && (w.b == w.a || stepcost(j) > stepcost(w.b))) w.b = j;
-    const int a = w.a, b = w.b;
-    w.seconds = scaled([a, b](int s) { return s % 2 == 0 ? a : b; });
-    if (m > 2) {
-        std::mt19937 rng(1);
-        std::uniform_int_distribution<int> any(1, m);
-        const double scattered = scaled([&](int) { return any(rng); });
-        if (scattered > w.seconds) {
-            w.seconds = scattered;
-            w.scattered = true;
-        }
+bool findworst(const char *path, outcome &o, worstcase &w) {
+    const double start = now();
+    if (!readin(path, o)) return false;
+    const double loading = now() - start;
+    if (lack l = timeworst(w)) {
+        o = outofmemory(l);
+        return false;
     }
     w.seconds += loading;
-    return w;
+    return true;
+}
+
+int worstpast(const worstcase &w) {
+    int past = 0;
+    for (const auto &l : limits) past += w.seconds > l.seconds;
+    return past;
 }
 
 void worstline(const worstcase &w, char *buf, size_t size) {
     if (size == 0) return;
     buf[0] = '\0';
-    if (w.a == 0) {
+    if (w.by == w_nocycles) {
         append(buf, size, "worst case: no answer can take a step, for there are no cycles");
         return;
     }
     append(buf, size, "worst case: about %.2f s for an answer of %d steps, ", w.seconds, steplimit);
-    if (w.scattered) append(buf, size, "scattered over all %d cycles", cyclecount());
-    else if (w.a == w.b) append(buf, size, "all on cycle %d, one run", w.a);
-    else if (std::string(wayof(w.a)) == wayof(w.b))
-        append(buf, size, "cycles %d and %d alternated (%d and %d slots, each %s)", w.a, w.b, cyclelength(w.a),
-               cyclelength(w.b), wayof(w.a));
-    else
-        append(buf, size, "cycles %d and %d alternated (%d and %d slots, %s and %s)", w.a, w.b, cyclelength(w.a),
-               cyclelength(w.b), wayof(w.a), wayof(w.b));
-    int past = 0;
-    for (const auto &l : limits) past += w.seconds > l.seconds;
+    if (w.by == w_onerun) append(buf, size, "all on cycle 1, one run");
+    else append(buf, size, "its costliest steps those of cycle %d (%d slots, %s)", w.a, cyclelength(w.a), wayof(w.a));
+    const int past = worstpast(w);
     if (past == 0) {
         append(buf, size, "; within every judge's time limit for a checker, %s's %d s the least", limits[0].judge,
                limits[0].seconds);
@@ -115,4 +279,11 @@ void worstline(const worstcase &w, char *buf, size_t size) {
     append(buf, size, "; past the time limit for a checker of");
     for (int i = 0; i < past; ++i)
         append(buf, size, "%s %s (%d s)", i == 0 ? "" : i + 1 == past ? " and" : ",", limits[i].judge, limits[i].seconds);
+}
+
+void worstfigures(const worstcase &w, char *buf, size_t size) {
+    if (size == 0) return;
+    buf[0] = '\0';
+    append(buf, size, "worst %.3f", w.seconds);
+    for (const auto &l : limits) append(buf, size, " %s %d %s", l.judge, l.seconds, w.seconds > l.seconds ? "past" : "within");
 }

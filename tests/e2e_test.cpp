@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -358,12 +359,21 @@ TEST(OutputFile, EmptyDirectoryOrUnreadable) {
 }
 
 // checker --worst TASK: the longest a million-step answer could take on
-// the puzzle, timed here (a figure masked as N below), against each
-// judge's time limit for a checker.
-std::string masked(const std::string &line) {
-    const std::string about = "about ";
-    const size_t at = line.find(about), end = at == std::string::npos ? at : line.find(" s ", at);
-    return end == std::string::npos ? line : line.substr(0, at + about.size()) + "N" + line.substr(end);
+// the puzzle, measured here (a figure masked as N below), against each
+// judge's time limit for a checker: a line for setters, then one for
+// scripts, and the status that says whether it passes a limit.
+std::string masked(const std::string &text) {
+    std::string out;
+    size_t from = 0;
+    for (const std::string &before : {std::string("about "), std::string("\nworst ")}) {
+        const size_t at = text.find(before, from);
+        if (at == std::string::npos) continue;
+        size_t end = at + before.size();
+        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
+        out += text.substr(from, at + before.size() - from) + "N";
+        from = end;
+    }
+    return out + text.substr(from);
 }
 
 TEST(CommandLine, WorstCase) {
@@ -376,30 +386,34 @@ TEST(CommandLine, WorstCase) {
     shuffled += "\n" + inorder + "\n100000";
     for (int x : order) shuffled += " " + std::to_string(x);
     shuffled += "\n";
-    const std::string within = "; within every judge's time limit for a checker, CMS's 10 s the least\n";
+    const std::string within = "; within every judge's time limit for a checker, CMS's 10 s the least\n"
+                               "worst N CMS 10 within DMOJ 20 within DOMjudge 30 within Kattis 60 within\n";
     // How far past the judges' limits the shuffled pair goes depends on the
-    // machine: its line is checked up to the least limit.
+    // machine: its lines are checked up to the least limit.
     const struct {
         const char *what;
         std::string task, out;
         int status;
-        bool prefix = false;
+        bool prefix;
     } rows[] = {
-        {"the example: its two cycles alternated", example,
-         "worst case: about N s for an answer of 1000000 steps, cycles 1 and 2 alternated (3 and 2 slots, each as a "
-         "padded row)" + within, 0},
+        {"the example: its two cycles as padded rows", example,
+         "worst case: about N s for an answer of 1000000 steps, its costliest steps those of cycle 1 (3 slots, as a "
+         "padded row)" + within, 0, false},
         {"one cycle: every answer is one run", "2 1\n2 1\n2 1 2\n",
-         "worst case: about N s for an answer of 1000000 steps, all on cycle 1, one run" + within, 0},
-        {"no cycles: no step can be taken", "1 0\n1\n", "worst case: no answer can take a step, for there are no cycles\n", 0},
+         "worst case: about N s for an answer of 1000000 steps, all on cycle 1, one run" + within, 0, false},
+        {"no cycles: no step can be taken", "1 0\n1\n",
+         "worst case: no answer can take a step, for there are no cycles\n"
+         "worst N CMS 10 within DMOJ 20 within DOMjudge 30 within Kattis 60 within\n", 0, false},
         {"a long cycle inside a ring in an order of its own: every step of it copies every slot", shuffled,
-         "worst case: about N s for an answer of 1000000 steps, cycles 2 and 1 alternated (100000 and 100000 slots, inside "
-         "a ring's slots and as a ring); past the time limit for a checker of CMS (10 s)", 0, true},
-        {"task data that is no puzzle", "3 1\n1 1 2\n1 1\n", "Invalid task data: list numbers 1 and 2 are both 1.\n", 1},
-        {"no task data", none, "Task data file not found.\n", 1},
+         "worst case: about N s for an answer of 1000000 steps, its costliest steps those of cycle 2 (100000 slots, inside "
+         "a ring's slots); past the time limit for a checker of CMS (10 s)", 3, true},
+        {"task data that is no puzzle", "3 1\n1 1 2\n1 1\n", "Invalid task data: list numbers 1 and 2 are both 1.\n", 1, false},
+        {"no task data", none, "Task data file not found.\n", 1, false},
     };
     for (const auto &r : rows) {
         ran got = runprog({checker, "--worst", place("t", r.task)});
-        EXPECT_EQ(r.prefix ? masked(got.out).substr(0, r.out.size()) : masked(got.out), r.out) << r.what;
+        const std::string out = masked(got.out);
+        EXPECT_EQ(r.prefix ? out.substr(0, r.out.size()) : out, r.out) << r.what;
         EXPECT_EQ(got.err, "") << r.what;
         EXPECT_EQ(got.status, r.status) << r.what;
     }
@@ -521,6 +535,30 @@ TEST(Memory, UnderAnAddressSpaceLimit) {
         ran got = runprog({checker, putfile("t", r.task), putfile("o", r.out), putfile("p", params)}, "", base + (r.mib << 20));
         expectreport(r, got, "address space");
     }
+}
+
+// checker --worst under every address-space limit from where the checker
+// starts to where its figure is told: the figure, or memory that runs out
+// with status 1, never a signal.
+TEST(Memory, WorstCaseUnderEveryAddressSpaceLimit) {
+    if (emulated()) GTEST_SKIP() << "an emulator needs more address space than the cap leaves the checker";
+    const long long base = startspace();
+    const std::string task = putfile("t", crossing());
+    bool told = false;
+    for (long long extra = 0; extra <= (16LL << 20); extra += 512 << 10) {
+        ran got = runprog({checker, "--worst", task}, "", base + extra);
+        const std::string what = "--worst in " + std::to_string((base + extra) >> 10) + " KiB: " + got.out;
+        if (got.status == 1) {
+            EXPECT_EQ(got.out.compare(0, tightreport.size(), tightreport), 0) << what;
+            continue;
+        }
+        told = true;
+        EXPECT_TRUE(got.status == 0 || got.status == 3) << what << " (status " << got.status << ")";
+        const std::string start = "worst case: about N s for an answer of 1000000 steps, ";
+        EXPECT_EQ(masked(got.out).substr(0, start.size()), start) << what;
+        EXPECT_NE(masked(got.out).find("\nworst N CMS 10 "), std::string::npos) << what;
+    }
+    EXPECT_TRUE(told) << "no limit up to 16 MiB past the start gave the figure";
 }
 
 TEST(Memory, UnderAMemoryCgroup) {

@@ -19,7 +19,7 @@ icpc=(
   "falling-thresholds|printf '3\n2 1 3\n12 8 6\n' > data/secret/1.ans|0|warning: PKG/data/secret/1.ans: the thresholds fall (its thresholds: 12 8 6)"
   "thresholds-below-the-jury|printf '3\n2 1 3\n1 2 2\n' > data/secret/1.ans|1|FAIL: accepted-bfs on PKG/data/secret/1.in: exit 42, score 1, not accepted with 10 (the threshold warning for PKG/data/secret/1.ans above says why)"
   "an-answer-file-not-accepted|printf '1\n2\n' > data/secret/1.ans|1|FAIL: the answer file PKG/data/secret/1.ans is not accepted as a team answer (exit 1), so no submission is judged on it: jury answer: Wrong | jury answer: 4 of 5 slots do not hold their own number: slot 1 holds 5, slot 2 holds 1, slot 4 holds 2, slot 5 holds 4."
-  "long-cycles-in-orders-of-their-own|pairoforders data/secret/5.in|1|warning: data/secret/5.in: a solver's answer could take longer than a judge lets a checker run: about"
+  "long-cycles-in-orders-of-their-own|pairoforders data/secret/5.in|1|warning: data/secret/5.in: a solver's answer could take longer than a judge lets a checker run: past CMS's 10 s"
   "a path with spaces in it|true|0|accepted-bfs                                 10         40         40"
   "groups-in-secret-over-its-range|groups 0 30|1|FAIL: accepted-bfs scores 40 on data/secret, outside its range 0 30 (testdata.yaml's range)"
   "groups-in-secret|groups 0 40|0|warning: data/secret holds test data groups (data/secret/g1, data/secret/g2), but problem.yaml gives no grading: show_test_data_groups"
@@ -54,13 +54,14 @@ dmoj=(
   "windows-line-ends|sed -i 's/\$/\r/' 3.in|1|FAIL: 3.in is no valid task data (validate-task , exit 43): line 1: a carriage return before the line break"
   "a-trailing-blank-line|echo >> 2.in|1|FAIL: 2.in is no valid task data (validate-task , exit 43)"
   "werror-falling-thresholds|printf '3\n2 1 3\n12 8 6\n' > 4.out|1|(a failure with --werror)"
+  "long-cycles-in-orders-of-their-own|pairoforders 3.in out|1|warning: 3.in: a solver's answer could take longer than a judge lets a checker run: past CMS's 10 s"
   "a-C++-answer-judged-as-its-text|sed -i 's/^language: CPP17/language: TEXT/' tests/two-steps-cpp/test.yml|1|FAIL: two-steps-cpp, case 1: WA"
 )
 
-# A case of 100,000 slots already in order, its jury answer no step, and
-# two cycles of all of them, in order and shuffled: an answer alternating
-# them makes the checker copy every slot at every step, and no way of
-# replaying helps.
+# A case of 100,000 slots already in order, its jury answer no step (in
+# NAME.ans, or NAME.EXT), and two cycles of all of them, in order and
+# shuffled: an answer alternating them makes the checker copy every slot
+# at every step of the shuffled one.
 pairoforders() {
   awk 'BEGIN {
     n = 100000; srand(3)
@@ -71,7 +72,7 @@ pairoforders() {
     printf "%d", n; for (x = 1; x <= n; ++x) printf " %d", a[x]; print ""
     printf "%d", n; for (x = 1; x <= n; ++x) printf " %d", s[x]; print ""
   }' > "$1"
-  printf '0\n' > "${1%.in}.ans"
+  printf '0\n' > "${1%.in}.${2:-ans}"
 }
 
 # data/secret split into two groups of two cases, each with a testdata.yaml

@@ -812,7 +812,10 @@ TEST(ValidateTestlib, CommandLine) {
 TEST(ValidateTask, LargeFilesInBoundedMemory) {
     // Checked as it is read, a file costs the puzzle's own tables at most,
     // and reading stops at the first fault. The files are written before any
-    // run, so that the test's own memory is not counted in the child's peak.
+    // run, so that the test's own memory is not counted in the child's peak;
+    // what the child holds before it starts the program (its parent's pages,
+    // until the program replaces them) is, so each cap is set above the peak
+    // of a run that reads nothing.
     const int n = 2000000;
     std::string list = std::to_string(n) + " 0\n";
     for (int i = 1; i <= n; ++i) list += std::to_string(i) + (i < n ? " " : "\n");
@@ -827,20 +830,21 @@ TEST(ValidateTask, LargeFilesInBoundedMemory) {
         std::string path;
         int status;
         std::string out;
-        long capkib;
+        long capkib;  // above the peak of a run that reads nothing
     } rows[] = {
-        {"two million slots (15 MB)", all, 42, "", 24 * 1024},
+        {"two million slots (15 MB)", all, 42, "", 20 * 1024},
         {"a repeat in the last place", twice, 43, "line 2: list numbers 1999999 and 2000000 are both 1999999.\n",
-         24 * 1024},
-        {"40 MB after the last line", junk, 43, "line 3: the file goes on after its last line.\n", 4 * 1024},
+         20 * 1024},
+        {"40 MB after the last line", junk, 43, "line 3: the file goes on after its last line.\n", 1024},
     };
+    const long base = runprog({VALIDATE_TASK, "--version"}).maxrss_kib;
     for (const auto &r : rows) {
         ran got = runprog({VALIDATE_TASK}, r.path);
         EXPECT_EQ(got.status, r.status) << r.what;
         EXPECT_EQ(got.out, r.out) << r.what;
 #ifndef CHECKER_SANITIZED
         if (!emulated()) {
-            EXPECT_LT(got.maxrss_kib, r.capkib) << r.what << ": peak memory in KiB";
+            EXPECT_LT(got.maxrss_kib, base + r.capkib) << r.what << ": peak memory in KiB, " << base << " reading nothing";
         }
 #endif
     }

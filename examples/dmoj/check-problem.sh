@@ -139,10 +139,20 @@ worsts=()
 for c in "${cases[@]}"; do
   read -r input answer value <<< "$c"
   while IFS= read -r line; do warn "$line"; done < <(awk -v file="$problem/$answer" -f "$(dirname "$0")/../thresholds.awk" "$problem/$answer")
-  worst=$("$work/tools/checker" --worst "$problem/$input")
-  worsts+=("  $input: ${worst#worst case: }")
-  case $worst in *"past the time limit"*)
-    warn "warning: $input: a solver's answer could take longer than a judge lets a checker run: ${worst#worst case: }; bound its cycles' lengths, or keep long cycles from sharing most slots in orders of their own (the setter's guide, step 7)" ;;
+  # The first line is for setters; the status, and the second line's
+  # judges, limits and past or within, for scripts.
+  worst=$(timeout 60 "$work/tools/checker" --worst "$problem/$input")
+  status=$?
+  line=${worst%%$'\n'*} figures=${worst#*$'\n'}
+  case $status in
+    0) worsts+=("  $input: ${line#worst case: }") ;;
+    3) worsts+=("  $input: ${line#worst case: }")
+       past=$(set -- $figures; shift 2; while [ $# -ge 3 ]; do [ "$3" = past ] && printf '%s%s'"'"'s %s s' "${sep:-}" "$1" "$2" && sep=", "; shift 3; done)
+       warn "warning: $input: a solver's answer could take longer than a judge lets a checker run: past $past; ${line#worst case: }; bound its cycles' lengths, or keep long cycles from sharing most slots in orders of their own (the setter's guide, step 7)" ;;
+    124) worsts+=("  $input: checker --worst did not finish within 60 s")
+       warn "warning: $input: checker --worst did not finish within 60 s: the case's worst case is past every judge's limit, or near it" ;;
+    *) worsts+=("  $input: checker --worst could not tell (exit $status): $worst")
+       warn "warning: $input: checker --worst could not tell (exit $status): $worst" ;;
   esac
   judge "$problem/$input" "$problem/$answer" "$problem/$answer" "$value"
   [ "$code" = AC ] || fail "$answer as a team answer on $input: $code ($(tr '\n' ' ' < "$work/out"))"

@@ -19,7 +19,7 @@ import yaml
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 CXX = os.environ.get("CXX", "c++")
-RUNLIMIT = 60  # seconds a submission or validator may run on one case
+RUNLIMIT = 60  # seconds a submission or validator may run on one case, and checker --worst on one case
 
 # The keys each format knows in problem.yaml and in a group's configuration
 # (2025-09: "Any unknown keys should be treated as an error").
@@ -90,6 +90,21 @@ def words(value):
     if isinstance(value, list):
         return [str(x) for x in value]
     return shlex.split(str(value))
+
+
+def worstcase(checker, casein):
+    """checker --worst on a case: its line for setters, and the judges whose time limit for a checker it passes, each
+    with its limit, as its line for scripts and its exit status say; or why it could not tell."""
+    status, out, _, _ = run([checker, "--worst", casein])
+    lines = out.decode(errors="replace").splitlines()
+    if status is None:
+        return "", [], "checker --worst did not finish within %d s: the case's worst case is past every judge's limit, or " \
+            "near it" % RUNLIMIT
+    if status not in (0, 3) or len(lines) < 2:
+        return "", [], "checker --worst could not tell (exit %s): %s" % (status, " ".join(lines))
+    figures = lines[1].split()
+    past = [(figures[i], figures[i + 1]) for i in range(2, len(figures) - 2, 3) if figures[i + 2] == "past"]
+    return lines[0], past, ""
 
 
 def run(argv, stdin=None, cwd=None, timeout=RUNLIMIT):
@@ -369,11 +384,14 @@ def main(argv):
         for line in warned.splitlines():
             check.warn(line[len("warning: "):] if line.startswith("warning: ") else line)
             blamed.add(casein)
-        worst[casein] = subprocess.run([timing, "--worst", casein], capture_output=True, text=True).stdout.strip()
-        if "past the time limit" in worst[casein]:
-            check.warn("%s: a solver's answer could take longer than a judge lets a checker run: %s; bound its cycles' lengths, "
-                       "or keep long cycles from sharing most slots in orders of their own (the setter's guide, step 7)" %
-                       (rel, worst[casein][len("worst case: "):]))
+        line, past, untold = worstcase(timing, casein)
+        worst[casein] = line[len("worst case: "):] if line else untold
+        if untold:
+            check.warn("%s: %s" % (rel, untold))
+        elif past:
+            check.warn("%s: a solver's answer could take longer than a judge lets a checker run: past %s; %s; bound its "
+                       "cycles' lengths, or keep long cycles from sharing most slots in orders of their own (the setter's "
+                       "guide, step 7)" % (rel, ", ".join("%s's %s s" % p for p in past), worst[casein]))
         # An answer file holds a jury answer, which passes as a team answer too.
         status, score, message, took = judge(casein, ans, ans, outflags)
         slowest[casein] = took
@@ -448,7 +466,7 @@ def main(argv):
         print("  %s: %d ms" % (check.rel(casein), int(slowest.get(casein, 0) * 1000)))
     print("the longest a solver's answer could take, measured here (the jury answer's replay comes on top):")
     for casein in cases:
-        print("  %s: %s" % (check.rel(casein), worst.get(casein, "")[len("worst case: "):]))
+        print("  %s: %s" % (check.rel(casein), worst.get(casein, "")))
 
 
 def number(x):

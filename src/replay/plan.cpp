@@ -325,15 +325,42 @@ void forgetreplay() {
 
 plan replayplan() { return current; }
 
-// A ring's or a follower's step costs its shared slots twice and a
-// constant; a follower's its fix-ups too.
-long long stepcost(int j) {
-    const int ringstep = 8;
-    if (isring(j)) {
-        const ring &g = *ringat[j], &lead = *g.lead;
-        return ringstep + 2 * (lead.to - lead.from) + (g.places != nullptr ? length(j) : g.fixups);
+namespace {
+
+// How many of the copies along the row c go to another cache line of the
+// table they copy in than the copy before.
+long long linechanges(const int *c) {
+    long long changes = 0;
+    for (int k = c[0]; k >= 1; --k) changes += (c[k] >> 4) != (c[k + 1] >> 4);
+    return changes;
+}
+
+}  // namespace
+
+// A ring's step copies each shared slot in and out; a member's takes them
+// all in before and out after, and moves the pointers to them between.
+stepparts stepcost(int j) {
+    stepparts s{};
+    if (!isring(j)) {
+        s.copies = current.padded > 0 ? current.width : length(j);
+        s.scattered = linechanges(rowof(j));
+        return s;
     }
-    return current.padded > 0 ? current.width : length(j);
+    const ring &g = *ringat[j], &lead = *g.lead;
+    const long long shared = lead.to - lead.from;
+    if (&g == &lead) {
+        s.shared = 2 * shared;
+    } else if (g.places != nullptr) {
+        s.shared = 2 * shared;
+        s.copies = length(j);
+        s.scattered = linechanges(g.places);
+        if (static_cast<long long>(insideturnback) * length(j) >= lead.len) s.turnback = lead.len;
+    } else {
+        s.shared = 3 * shared;
+        s.gaps = g.gapcount;
+        s.moved = g.fixups;
+    }
+    return s;
 }
 
 const char *wayof(int j) {

@@ -62,10 +62,18 @@ void forgetreplay();
 // The plan as it stands, made false before the first replay.
 plan replayplan();
 
-// What a step of cycle j costs under the plan made, in copies of a slot's
-// content, and how it turns, as "along its row"; for setters who weigh
-// what an answer could cost.
-long long stepcost(int j);
+// What a step of cycle j is made of under the plan made, and how it
+// turns, as "along its row"; for setters who weigh what an answer could
+// cost.
+struct stepparts {
+    long long copies;     // copies of a slot's content along a row: its row as read, padded, or of places inside a ring
+    long long scattered;  // of them, those to a cache line other than the copy before's
+    long long shared;     // copies between a ring and p of the slots it shares
+    long long gaps;       // a follower's gaps, each fixed up
+    long long moved;      // the entries its fix-ups move
+    long long turnback;   // the entries of a ring turned back to offset 0 before the step
+};
+stepparts stepcost(int j);
 const char *wayof(int j);
 
 // The way the replay took, for setters who weigh what a puzzle costs: how

@@ -295,12 +295,12 @@ void stepwithin(ring &f) {
 void turnwithin(ring &f, int r) {
     ring &g = *f.lead;
     takeshared(g);
-    // A cycle that repeats a slot is no rotation: its steps are taken one by one.
-    if (!isdistinct(f.cycle)) {
+    // A cycle that repeats a slot is no rotation: its steps are taken one by
+    // one. Three reversals cost about three steps, so fewer are stepped.
+    if (isdistinct(f.cycle)) r %= f.len;
+    if (r > 2 && isdistinct(f.cycle)) turninside(g, f.places, r);
+    else
         while (r-- > 0) stepinside(g, f.places);
-    } else if ((r %= f.len) > 0) {
-        turninside(g, f.places, r);
-    }
     putshared(g);
 }
 
