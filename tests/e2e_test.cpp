@@ -139,15 +139,18 @@ TEST(Replay, EveryWayEndToEnd) {
     wide += repeated(all32 + "\n", 8000);
     // A ring of 100 slots and cycles that name some of them in its order:
     // all but the last, all but 20 in the middle, every other one.
-    std::vector<int> ring, pair, chord, evens;
+    std::vector<int> ring, pair, chord, evens, fifths;
     for (int x = 1; x <= 100; ++x) {
         ring.push_back(x);
         if (x < 100) pair.push_back(x);
         if (x <= 40 || x > 60) chord.push_back(x);
         if (x % 2 == 0) evens.push_back(x);
+        if (x % 5 != 0) fifths.push_back(x);
     }
     const std::vector<int> steps = {1, 2, 2, 1, 2, 1, 2, 2, 2, 1, 2};
+    const std::vector<int> threesteps = {1, 2, 3, 3, 1, 2, 1, 3, 2, 2, 2, 3, 1};
     const sortable paired = {100, {ring, pair}, steps}, chorded = {100, {ring, chord}, steps}, halved = {100, {ring, evens}, steps};
+    const sortable fifthless = {100, {ring, fifths}, steps}, cliff = {100, {ring, pair, evens}, threesteps};
     const struct {
         const char *what;
         std::string task, out, report, told;
@@ -182,6 +185,13 @@ TEST(Replay, EveryWayEndToEnd) {
         {"every other slot of a ring: the fix-ups would cost more, so inside the ring", taskof(halved), answerof(steps),
          "Right. (Steps = 11)\n1\n",
          "plan: 1 cycle as rings, 1 inside a ring's slots, 0 as padded rows, 0 along their rows; 5 of 11 steps in runs.\n"},
+        {"every fifth slot skipped: twenty one-slot gaps cost more than 80 copies, so inside", taskof(fifthless),
+         answerof(steps), "Right. (Steps = 11)\n1\n",
+         "plan: 1 cycle as rings, 1 inside a ring's slots, 0 as padded rows, 0 along their rows; 5 of 11 steps in runs.\n"},
+        {"a ring, all but its last slot, and every other slot: one follows, one is inside, the ring stays", taskof(cliff),
+         answerof(threesteps), "Right. (Steps = 13)\n1\n",
+         "plan: 1 cycle as rings, 1 following a ring's order, 1 inside a ring's slots, 0 as padded rows, 0 along their "
+         "rows; 5 of 13 steps in runs.\n"},
         {"no plan where no step was replayed", example, "2\n9 1\n", "Wrong at step 1. (9)\n0\n",
          "step 1 is 9 (line 2, column 1), but the cycles are numbered 1..2.\n"},
     };

@@ -66,6 +66,7 @@ struct choosing {
     size_t gapcap = 0, gapcount = 0;
     int *places = nullptr;
     size_t placecap = 0, placecount = 0;
+    long long looks = 0;  // cycles looked at as members, at most as many as the long cycles' entries
     ~choosing() {
         drop(uses);
         drop(chosen);
@@ -142,8 +143,11 @@ lack listlong(choosing &ch, int &count) {
     if (!l) l = make("place", ch.place, static_cast<size_t>(n) + 1);
     if (l) return l;
     count = 0;
-    for (int j = 1; j <= m; ++j)
-        if (length(j) > widest) ch.longcycles[count++] = j;
+    for (int j = 1; j <= m; ++j) {
+        if (length(j) <= widest) continue;
+        ch.longcycles[count++] = j;
+        ch.looks += length(j);
+    }
     std::stable_sort(ch.longcycles, ch.longcycles + count, [](int a, int b) { return length(a) > length(b); });
     for (int a = count - 1; a >= 0; --a) {
         const int x = rowof(ch.longcycles[a])[1];
@@ -156,15 +160,19 @@ lack listlong(choosing &ch, int &count) {
 
 // The members ring r's group gains: the long cycles along their rows that
 // name only its slots, each as a follower where its fix-ups pay, else
-// inside it.
+// inside it. Where many long cycles start at one slot, each ring would look
+// at all of them: past as many looks as the long cycles have entries,
+// which no puzzle of distinct rings needs, no more are taken, so that the
+// choice costs no more than reading the task data.
 lack hostmembers(choosing &ch, int r) {
     const int *c = rowof(r);
     for (int k = 1; k <= c[0]; ++k) ch.place[c[k]] = k - 1;
     lack l;
     for (int k = 1; k <= c[0] && !l; ++k) {
-        for (int b = ch.byfirst[c[k]]; b != 0 && !l; b = ch.nextfirst[b - 1]) {
+        for (int b = ch.byfirst[c[k]]; b != 0 && !l && ch.looks > 0; b = ch.nextfirst[b - 1]) {
             const int f = ch.longcycles[b - 1];
             if (f == r || ch.chosen[f] != alongrow) continue;
+            --ch.looks;
             const size_t firstgap = ch.gapcount, firstplace = ch.placecount;
             bool pays = false, is = false;
             if ((l = follows(ch, f, r, pays))) break;
