@@ -5,10 +5,6 @@
 #include "harness.h"
 #include "model.h"
 
-// The thresholds themselves, which only their owner's file declares: the
-// target reads them as the design names them.
-extern int m1, m2, m3;
-
 namespace {
 
 // One slot in order and the cycle (1): any number of steps is accepted.
@@ -20,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     std::string param(reinterpret_cast<const char *>(data), size);
     if (!harness::load(still, param).empty()) harness::fail("fixed puzzle loads", "", still);
     std::vector<int> t = model::readparams(param);
+    int m[3];
+    thresholds(m);
     harness::same("thresholds", std::to_string(t[0]) + " " + std::to_string(t[1]) + " " + std::to_string(t[2]),
-                  std::to_string(m1) + " " + std::to_string(m2) + " " + std::to_string(m3));
+                  std::to_string(m[0]) + " " + std::to_string(m[1]) + " " + std::to_string(m[2]));
     // The ladder at and beside every threshold, where a wrong comparison shows.
     for (int th : t)
         for (long long k = static_cast<long long>(th) - 1; k <= static_cast<long long>(th) + 1; ++k)

@@ -41,9 +41,18 @@ struct holding {
     size_t unit;         // the size of those entries
 };
 
-// A program holds a score of tables at most at once.
-holding holdings[64];
+// A program holds a score of tables at most at once; should it ever hold
+// more, the account moves to a larger table of its own.
+holding first[64];
+holding *holdings = first;
+size_t holdingcount = sizeof first / sizeof *first;
 size_t held = 0;  // bytes the tables hold, as a memory limit counts them
+
+// Every holding, for a range-based loop.
+struct everyholding {
+    holding *begin() const { return holdings; }
+    holding *end() const { return holdings + holdingcount; }
+};
 
 // Mappings start at a multiple of the huge page, so that entry k of every
 // table would share the low twelve bits of its address with entry k of
@@ -77,20 +86,28 @@ bool fits(size_t more) {
 size_t charge(const holding &e) { return e.how == heap ? e.len + heapextra : e.len; }
 
 holding *find(const void *t) {
-    for (holding &e : holdings)
+    for (holding &e : everyholding{})
         if (e.how != vacant && e.at + e.skew == t) return &e;
     return nullptr;
 }
 
 holding *freeplace() {
-    for (holding &e : holdings)
+    for (holding &e : everyholding{})
         if (e.how == vacant) return &e;
-    return nullptr;
+    // Twice the room, from the C library: where even that cannot be had,
+    // memory has run out.
+    holding *more = static_cast<holding *>(std::malloc(2 * holdingcount * sizeof(holding)));
+    if (more == nullptr) return nullptr;
+    for (size_t k = 0; k < 2 * holdingcount; ++k) more[k] = k < holdingcount ? holdings[k] : holding{};
+    if (holdings != first) std::free(holdings);
+    holdings = more;
+    holdingcount *= 2;
+    return holdings + holdingcount / 2;
 }
 
 // Memory was given back: a size refused before may now be had.
 void forgetrefusals() {
-    for (holding &e : holdings) e.refused = SIZE_MAX;
+    for (holding &e : everyholding{}) e.refused = SIZE_MAX;
 }
 
 // Every table is made through here under the name of its site, so that a
@@ -172,7 +189,7 @@ void cut(holding &e, size_t len) {
 // that is needed. False when none had any to give.
 bool giveback() {
     bool gave = false;
-    for (holding &e : holdings) {
+    for (holding &e : everyholding{}) {
         if (e.how != pages && e.how != hugepages) continue;
         const size_t had = e.len;
         cut(e, roundup(e.skew + (e.fill != nullptr ? *e.fill * e.unit : e.used), sysio::smallpage));

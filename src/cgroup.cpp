@@ -15,7 +15,7 @@ namespace {
 // of the page cache it can reclaim before it kills: file pages on its
 // lists, less those mapped, such as a program's own code.
 struct hierarchy {
-    const char *base;  // where it is mounted
+    const char *base;  // where it is mounted, below the root
     const char *limit, *usage;
     const char *inactive, *active, *mapped;
 };
@@ -27,6 +27,12 @@ const hierarchy v2hybrid = {"/sys/fs/cgroup/unified", "memory.max", "memory.curr
 
 // Limits from here on are no limits: v1 writes "none" as about 2^63.
 const unsigned long long unlimited = 1ULL << 60;
+
+// A path of parts joined end to end into buf; false where it does not fit.
+bool joined(char *buf, size_t size, const char *a, const char *b, const char *c = "") {
+    const int n = std::snprintf(buf, size, "%s%s%s", a, b, c);
+    return n >= 0 && static_cast<size_t>(n) < size;
+}
 
 // A small file's whole text into buf, ended by a NUL; false where it
 // cannot be read or does not fit.
@@ -46,8 +52,7 @@ bool readsmall(const char *path, char *buf, size_t size) {
 // v2's word for no limit, reads as unlimited.
 bool readvalue(const char *dir, const char *name, unsigned long long &v) {
     char path[4096], text[64];
-    if (static_cast<size_t>(std::snprintf(path, sizeof path, "%s/%s", dir, name)) >= sizeof path) return false;
-    if (!readsmall(path, text, sizeof text)) return false;
+    if (!joined(path, sizeof path, dir, "/", name) || !readsmall(path, text, sizeof text)) return false;
     if (std::strncmp(text, "max", 3) == 0) {
         v = unlimited;
         return true;
@@ -75,8 +80,7 @@ size_t roomat(const hierarchy &h, const char *dir) {
     if (!readvalue(dir, h.limit, limit) || limit >= unlimited || !readvalue(dir, h.usage, usage)) return SIZE_MAX;
     char path[4096], stat[8192];
     unsigned long long reclaimable = 0;
-    if (static_cast<size_t>(std::snprintf(path, sizeof path, "%s/memory.stat", dir)) < sizeof path &&
-        readsmall(path, stat, sizeof stat)) {
+    if (joined(path, sizeof path, dir, "/memory.stat") && readsmall(path, stat, sizeof stat)) {
         const unsigned long long file = statvalue(stat, h.inactive) + statvalue(stat, h.active), mapped = statvalue(stat, h.mapped);
         reclaimable = file > mapped ? file - mapped : 0;
     }
@@ -88,10 +92,11 @@ size_t roomat(const hierarchy &h, const char *dir) {
 // The least room of the cgroup at path and its ancestors up to the
 // hierarchy's root. A level that cannot be read is passed over: in a
 // container the path may be one the container's mount does not show.
-size_t roomfrom(const hierarchy &h, const char *path) {
+size_t roomfrom(const char *root, const hierarchy &h, const char *path) {
     char dir[4096];
-    const size_t baselen = std::strlen(h.base);
-    if (static_cast<size_t>(std::snprintf(dir, sizeof dir, "%s%s", h.base, path)) >= sizeof dir) return SIZE_MAX;
+    if (!joined(dir, sizeof dir, root, h.base)) return SIZE_MAX;
+    const size_t baselen = std::strlen(dir);
+    if (!joined(dir + baselen, sizeof dir - baselen, path, "")) return SIZE_MAX;
     size_t least = SIZE_MAX;
     for (size_t len = std::strlen(dir);;) {
         while (len > baselen && dir[len - 1] == '/') dir[--len] = '\0';
@@ -104,13 +109,20 @@ size_t roomfrom(const hierarchy &h, const char *path) {
     return least;
 }
 
+// Whether a line's controllers, "a,b,c", name memory.
+bool namesmemory(const char *controllers) {
+    for (const char *c = controllers; (c = std::strstr(c, "memory")) != nullptr; c += 6)
+        if ((c == controllers || c[-1] == ',') && (c[6] == '\0' || c[6] == ',')) return true;
+    return false;
+}
+
 }  // namespace
 
-size_t cgroupbudget() {
+size_t cgroupbudget(const char *root) {
     // Lines "id:controllers:path": v1's memory controller names itself,
     // v2's unified hierarchy is id 0 with no controllers listed.
-    char text[4096];
-    if (!readsmall("/proc/self/cgroup", text, sizeof text)) return SIZE_MAX;
+    char path[4096], text[4096];
+    if (!joined(path, sizeof path, root, "/proc/self/cgroup") || !readsmall(path, text, sizeof text)) return SIZE_MAX;
     size_t least = SIZE_MAX;
     for (char *line = text; line != nullptr && *line != '\0';) {
         char *next = std::strchr(line, '\n');
@@ -118,16 +130,13 @@ size_t cgroupbudget() {
         char *colon = std::strchr(line, ':'), *second = colon != nullptr ? std::strchr(colon + 1, ':') : nullptr;
         if (second != nullptr) {
             *second = '\0';
-            const char *controllers = colon + 1, *path = second + 1;
+            const char *controllers = colon + 1, *at = second + 1;
             size_t room = SIZE_MAX;
-            bool memory = false;
-            for (const char *c = controllers; (c = std::strstr(c, "memory")) != nullptr; c += 6)
-                memory = memory || ((c == controllers || c[-1] == ',') && (c[6] == '\0' || c[6] == ','));
-            if (memory) {
-                room = roomfrom(v1, path);
+            if (namesmemory(controllers)) {
+                room = roomfrom(root, v1, at);
             } else if (*controllers == '\0' && std::strncmp(line, "0:", 2) == 0) {
-                room = roomfrom(v2, path);
-                const size_t hybrid = roomfrom(v2hybrid, path);
+                room = roomfrom(root, v2, at);
+                const size_t hybrid = roomfrom(root, v2hybrid, at);
                 if (hybrid < room) room = hybrid;
             }
             if (room < least) least = room;
@@ -137,5 +146,5 @@ size_t cgroupbudget() {
     return least;
 }
 #else
-size_t cgroupbudget() { return SIZE_MAX; }
+size_t cgroupbudget(const char *) { return SIZE_MAX; }
 #endif

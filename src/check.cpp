@@ -128,15 +128,16 @@ void processout(const char *path, outcome &o) {
 
 namespace {
 
-// The three thresholds, or nothing, after the jury answer's steps: false
-// for anything else.
-bool readtail(numin &f, int k) {
+// The three thresholds, or nothing, after the jury answer's steps, set:
+// how many there were (3, or 0 where they are K, 2K and 3K from its K
+// steps), or -1 for anything else.
+int readtail(numin &f, int k) {
     int t[3], got = 0, v, r;
     while ((r = readnum(f, v)) == 1) {
         if (got < 3) t[got] = v;
         ++got;
     }
-    if (r == 0 || (got != 0 && got != 3)) return false;
+    if (r == 0 || (got != 0 && got != 3)) return -1;
     if (got == 3) {
         setthresholds(t[0], t[1], t[2]);
     } else {
@@ -145,7 +146,7 @@ bool readtail(numin &f, int k) {
         if (k < 0) k = 0;
         setthresholds(k, 2 * k, 3 * k);
     }
-    return true;
+    return got;
 }
 
 }  // namespace
@@ -166,7 +167,7 @@ bool loadanswer(numin &f, outcome &o) {
         o = j;
         // Memory that ran out says nothing of the jury answer.
         o.jury = j.kind != o_nomem;
-    } else if (!readtail(f, j.a)) {
+    } else if (readtail(f, j.a) < 0) {
         ok = false;
         o = settle(o_badtail);
         o.jury = true;
@@ -183,6 +184,29 @@ bool loadanswer(numin &f, outcome &o) {
     }
     setarrangement(start);
     drop(start);
+    return ok;
+}
+
+bool readthresholds(const char *path, const int *given, int &steps, thresholdsfrom &from, outcome &o) {
+    numin f;
+    if (!opennums(f, path)) {
+        o = unopened(f, o_noanswer);
+        return false;
+    }
+    int k = 0, v;
+    bool ok = readnum(f, k) == 1 && k <= steplimit;
+    for (int s = 0; ok && s < k; ++s) ok = readnum(f, v) == 1;
+    const int got = ok ? readtail(f, k) : -1;
+    steps = k;
+    from = given != nullptr ? t_flag : got == 3 ? t_answer : t_steps;
+    if (given != nullptr) setthresholds(given[0], given[1], given[2]);
+    ok = got >= 0;
+    if (!ok) o = settle(o_badtail);
+    if (readfailed(f)) {
+        ok = false;
+        o = settle(o_noanswer);
+    }
+    closenums(f);
     return ok;
 }
 

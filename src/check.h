@@ -35,3 +35,14 @@ bool readanswer(const char *path, outcome &o);
 
 // The same from a stream that is already open.
 bool loadanswer(numin &f, outcome &o);
+
+// Where a judges' answer file's thresholds come from.
+enum thresholdsfrom { t_flag, t_answer, t_steps };
+
+// The thresholds of an answer file as the judges' front ends take them,
+// set for the score ladder, without replaying the jury answer: given (the
+// front ends' flag) where not null, else the three numbers after its steps,
+// else K, 2K and 3K from its step count K. False, with o set, where the
+// file cannot be read or its steps are not numbers followed by three
+// thresholds or nothing.
+bool readthresholds(const char *path, const int *given, int &steps, thresholdsfrom &from, outcome &o);

@@ -37,7 +37,13 @@ const char usage[] =
     "costliest cycles, against each judge's time limit for a checker: a line for setters,\n"
     "then one for scripts, \"worst SECONDS\" and each judge's name, limit and \"past\" or\n"
     "\"within\". Exit status 0 within every limit, 3 past one, 1 when it cannot be told\n"
-    "(the task data is not a puzzle, or memory runs out: that line is printed instead).\n";
+    "(the task data is not a puzzle, or memory runs out: that line is printed instead).\n"
+    "checker --thresholds ANSWERFILE [FLAG...]: the thresholds a judges' answer file gives\n"
+    "with the validator flags FLAG (thresholds M1 M2 M3), as the front ends take them: a\n"
+    "line for each that a setter should be told of (thresholds that fall, so that a score\n"
+    "cannot be had; a jury answer that scores less than 10), then one for scripts,\n"
+    "\"thresholds M1 M2 M3 FROM STEPS\", FROM flag, answer or steps (K, 2K, 3K). Exit\n"
+    "status 0 with nothing to tell, 3 with something, 1 for a file that is no answer.\n";
 
 // Every outcome leaves through here: the verdict line, then the score line;
 // asked to explain, the reason for a rejection and the way the steps were
@@ -80,12 +86,40 @@ int timeworst(const char *path) {
         verdictline(o, line, sizeof line);
     }
     std::printf("%s\n", line);
-    if (!delivered("checker", true, false) || !found) return checkerexit::untimed;
-    return worstpast(w) > 0 ? checkerexit::worstpast : checkerexit::worstwithin;
+    if (!delivered("checker", true, false) || !found) return checkerexit::untold;
+    return worstpast(w) > 0 ? checkerexit::warned : checkerexit::quiet;
+}
+
+// checker --thresholds: the thresholds a judges' answer file gives, as the
+// front ends take them with the validator flags given, and what a setter
+// should be told of them; then the same for scripts.
+int tellthresholds(int argc, char **argv) {
+    int given[3];
+    bool flagged = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "thresholds") == 0 && wholeargs(argv + i + 1, argc - i - 1, 3, given) < 0) flagged = true;
+    outcome o;
+    int steps;
+    thresholdsfrom from;
+    if (!readthresholds(argv[0], flagged ? given : nullptr, steps, from, o)) {
+        char line[verdictmax];
+        verdictline(o, line, sizeof line);
+        std::printf("%s\n", line);
+        delivered("checker", true, false);
+        return checkerexit::untold;
+    }
+    const char *const said[] = {"the flag thresholds", "its thresholds", "K, 2K and 3K"}, *const word[] = {"flag", "answer", "steps"};
+    char warnings[thresholdsmax], line[thresholdsmax];
+    const int count = thresholdwarnings(steps, said[from], warnings, sizeof warnings);
+    thresholdsline(word[from], steps, line, sizeof line);
+    std::printf("%s%s\n", warnings, line);
+    if (!delivered("checker", true, false)) return checkerexit::untold;
+    return count > 0 ? checkerexit::warned : checkerexit::quiet;
 }
 
 int main(int argc, char **argv) {
     if (argc == 3 && std::strcmp(argv[1], "--worst") == 0) return timeworst(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "--thresholds") == 0) return tellthresholds(argc - 2, argv + 2);
     const bool explain = explainflag(argc, argv);
     explainrejections(explain);
     int status = checkargs("checker", argc, argv, 3, usage, checkerexit::badcall, stderr, brief);

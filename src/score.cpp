@@ -3,13 +3,13 @@
 
 #include "numread.h"
 
-// The thresholds, program-wide as the score ladder's; declared in no
-// header, they are set and read here alone.
+namespace {
+
+// The thresholds, the score ladder's; they are set and read here alone,
+// and read elsewhere only through thresholds().
 int m1 = 0;  // highest step count that scores 10
 int m2 = 0;  // highest step count that scores 5
 int m3 = 0;  // highest step count that scores 3
-
-namespace {
 
 // How the parameter file was read: how many thresholds it gave, and where
 // a file that gave fewer than three stopped (at its end, or at a token
@@ -55,6 +55,12 @@ void setthresholds(int t1, int t2, int t3) {
     m3 = t3;
 }
 
+void thresholds(int t[3]) {
+    t[0] = m1;
+    t[1] = m2;
+    t[2] = m3;
+}
+
 int ladder(int k) {
     // The thresholds need not rise; the first rule that holds decides.
     if (k <= m1) return 10;
@@ -79,4 +85,38 @@ void paramline(char *buf, size_t size) {
     }
     const char *const names[] = {"m1, m2 and m3 are", "m2 and m3 are", "m3 is"};
     append(buf, size, "; %s taken as 0.", names[t.count]);
+}
+
+void thresholdsline(const char *from, int steps, char *buf, size_t size) {
+    if (size == 0) return;
+    buf[0] = '\0';
+    append(buf, size, "thresholds %d %d %d %s %d", m1, m2, m3, from, steps);
+}
+
+int thresholdwarnings(int steps, const char *from, char *buf, size_t size) {
+    if (size == 0) return 0;
+    buf[0] = '\0';
+    int count = 0;
+    // The first rule that holds decides: a threshold gives its score only
+    // where it is above every one before it.
+    if (m2 < m1) {
+        append(buf, size, "the thresholds fall (%s: %d %d %d): m2, %d, is below m1: an answer of up to %d steps scores 10, "
+               "so none scores 5\n", from, m1, m2, m3, m2, m1);
+        ++count;
+    }
+    const int top = m1 >= m2 ? m1 : m2;
+    if (m3 < top) {
+        append(buf, size, "the thresholds fall (%s: %d %d %d): m3, %d, is below %s: an answer of up to %d steps scores %d, "
+               "so none scores 3\n", from, m1, m2, m3, m3, m1 >= m2 ? "m1" : "m2", top, m1 >= m2 ? 10 : 5);
+        ++count;
+    }
+    // A count of 0 or less takes no step.
+    const int own = steps > 0 ? steps : 0;
+    if (own > m1) {
+        append(buf, size, "its own %d steps score less than 10 by the thresholds %d %d %d (%s), only %d: the jury answer is "
+               "above them, so no submission as long can score 10; give thresholds of at least %d\n",
+               own, m1, m2, m3, from, ladder(own), own);
+        ++count;
+    }
+    return count;
 }

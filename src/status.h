@@ -2,12 +2,13 @@
 #pragma once
 
 // checker: 0 whenever the report is written, whatever the verdict; with
-// --worst, 0 where the figure is within every judge's time limit, 3 where
-// it passes one, 1 where it cannot be told (task data that gives no
-// puzzle, memory that runs out, a figure that cannot be written).
+// --worst and --thresholds, 0 where there is nothing to warn a setter of
+// (the figure within every judge's time limit), 3 where there is, 1 where
+// it cannot be told (task data that gives no puzzle, a file that is no
+// answer, memory that runs out, lines that cannot be written).
 namespace checkerexit {
 inline constexpr int reported = 0, unwritten = 1, badcall = 2;
-inline constexpr int worstwithin = 0, untimed = 1, worstpast = 3;
+inline constexpr int quiet = 0, untold = 1, warned = 3;
 }
 
 // checker-icpc: the ICPC package format's codes; any other is a judge error.

@@ -213,7 +213,15 @@ lack timeworst(worstcase &w) {
     int *steps;
     lack l = make("steps", steps, static_cast<size_t>(batch) + replaypad);
     costs c{};
-    if (!l) l = applysteps(steps, 0);  // the plan, made before the first step
+    // What every answer pays once: the plan, made before the first step,
+    // and the first step, which takes the rings' contents from the slots.
+    const double start = now();
+    if (!l) l = applysteps(steps, 0);
+    if (!l) {
+        steps[0] = 1;
+        l = applysteps(steps, 1);
+    }
+    const double once = now() - start;
     if (!l) l = measure(c);
     double worst = 0;
     if (!l && m == 1) {
@@ -234,9 +242,9 @@ lack timeworst(worstcase &w) {
     }
     drop(steps);
     if (l) return l;
-    const double start = now();
+    const double last = now();
     inorder();  // the order test, which follows the last step
-    w.seconds = static_cast<double>(steplimit) * (worst + c.parse) + (now() - start);
+    w.seconds = once + static_cast<double>(steplimit) * (worst + c.parse) + (now() - last);
     return {};
 }
 

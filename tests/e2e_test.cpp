@@ -429,6 +429,52 @@ TEST(CommandLine, WorstCase) {
     }
 }
 
+// checker --thresholds ANSWERFILE [FLAG...]: the thresholds a judges'
+// answer file gives as the front ends take them, what a setter should be
+// told of them, and a line for scripts.
+TEST(CommandLine, ThresholdsOfAnAnswerFile) {
+    const struct {
+        const char *what;
+        std::string answer;
+        std::vector<std::string> flags;
+        std::string out;
+        int status;
+    } rows[] = {
+        {"K, 2K and 3K from the jury's K steps", "2\n1 1\n", {}, "thresholds 2 4 6 steps 2\n", 0},
+        {"a count of 0 or less: no step, thresholds 0 0 0", "-3\n", {}, "thresholds 0 0 0 steps -3\n", 0},
+        {"three thresholds after the steps", "2\n1 1\n2 5 9\n", {}, "thresholds 2 5 9 answer 2\n", 0},
+        {"falling thresholds: no answer can score 5 or 3", "3\n2 1 3\n12 8 6\n", {},
+         "the thresholds fall (its thresholds: 12 8 6): m2, 8, is below m1: an answer of up to 12 steps scores 10, so none "
+         "scores 5\n"
+         "the thresholds fall (its thresholds: 12 8 6): m3, 6, is below m1: an answer of up to 12 steps scores 10, so none "
+         "scores 3\n"
+         "thresholds 12 8 6 answer 3\n", 3},
+        {"m3 below m2 alone", "1\n1\n1 5 4\n", {},
+         "the thresholds fall (its thresholds: 1 5 4): m3, 4, is below m2: an answer of up to 5 steps scores 5, so none "
+         "scores 3\n"
+         "thresholds 1 5 4 answer 1\n", 3},
+        {"the flag's thresholds below the jury answer's steps", "2\n1 1\n", {"thresholds", "1", "2", "3"},
+         "its own 2 steps score less than 10 by the thresholds 1 2 3 (the flag thresholds), only 5: the jury answer is "
+         "above them, so no submission as long can score 10; give thresholds of at least 2\n"
+         "thresholds 1 2 3 flag 2\n", 3},
+        {"the flag, beside flags of other meanings", "2\n1 1\n9 9 9\n", {"case_sensitive", "thresholds", "4", "5", "6"},
+         "thresholds 4 5 6 flag 2\n", 0},
+        {"numbers as the checker reads them: 1e3 is 1, then no number", "1\n1\n1e3 5 6\n", {},
+         "the steps may be followed by three thresholds and nothing else.\n", 1},
+        {"two numbers after the steps", "1\n1\n4 5\n", {}, "the steps may be followed by three thresholds and nothing else.\n", 1},
+        {"a step that is no number", "2\n1 x\n", {}, "the steps may be followed by three thresholds and nothing else.\n", 1},
+        {"no answer file", none, {}, "Answer file not found.\n", 1},
+    };
+    for (const auto &r : rows) {
+        std::vector<std::string> argv = {checker, "--thresholds", place("a", r.answer)};
+        argv.insert(argv.end(), r.flags.begin(), r.flags.end());
+        ran got = runprog(argv);
+        EXPECT_EQ(got.out, r.out) << r.what;
+        EXPECT_EQ(got.err, "") << r.what;
+        EXPECT_EQ(got.status, r.status) << r.what;
+    }
+}
+
 TEST(CommandLine, UsageAndArguments) {
     const std::string usage =
         "usage: checker [-v] TASKFILE OUTPUTFILE PARAMFILE, or checker --worst TASKFILE  (checker --help tells more)\n";

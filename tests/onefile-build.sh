@@ -8,7 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 suffix=; case $cxx in *mingw*) suffix=.exe ;; esac
 mkdir -p "$dir"
 pids=()
-for prog in checker checker-icpc checker-cms checker-testlib checker-dmoj validate-task validate-task-testlib gencase; do
+for prog in $(awk '/^[a-z]/ { print $1 }' "$top/programs.txt"); do
   "$top/tools/onefile.sh" "$prog" > "$dir/$prog.cpp"
   "$cxx" -std=c++17 -O2 -Wall -Wextra -Werror "$@" -o "$dir/$prog$suffix" "$dir/$prog.cpp" &
   pids+=($!)

@@ -12,7 +12,7 @@ names() {
   nm -C --defined-only "$work/o.o" | { grep -o '(anonymous namespace)::[A-Za-z_0-9]*' || true; } | sed 's/.*:://' | sort -u
 }
 status=0
-for prog in checker checker-icpc checker-cms checker-testlib checker-dmoj validate-task validate-task-testlib gencase; do
+for prog in $(awk '/^[a-z]/ { print $1 }' "$top/programs.txt"); do
   for f in $("$top/tools/onefile.sh" --files "$prog"); do names "$f" | sed "s|\$| $f|"; done | sort | awk -v prog="$prog" '
     $1 == prev { print "tools/onefile.sh " prog ": " prev " is defined in " where " and in " $2; bad = 1 }
     { prev = $1; where = $2 }

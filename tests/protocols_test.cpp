@@ -643,13 +643,21 @@ TEST(Testlib, CommandLine) {
 // Every program answers a lone --version with its name and version alone,
 // and -h or --help with its usage alone, status 0, and judges nothing:
 // validate-task reads no task on standard input, checker-icpc writes no file.
+// Every program that programs.txt names, as the build made it.
+struct program {
+    std::string name, prog;
+};
+std::vector<program> everyprogram() {
+    std::vector<program> all;
+    std::istringstream lines(EVERY_PROGRAM);
+    for (std::string name, path; lines >> name >> path;) all.push_back({name, path});
+    return all;
+}
+
 TEST(Protocols, HelpAndVersionOfEveryProgram) {
-    const struct {
-        const char *prog, *name;
-    } progs[] = {{CHECKER, "checker"}, {CHECKER_ICPC, "checker-icpc"}, {CHECKER_CMS, "checker-cms"},
-                 {CHECKER_TESTLIB, "checker-testlib"}, {CHECKER_DMOJ, "checker-dmoj"}, {VALIDATE_TASK, "validate-task"},
-                 {VALIDATE_TESTLIB, "validate-task-testlib"}, {GENCASE, "gencase"}};
     const std::string task = putfile("valid.txt", example);
+    const std::vector<program> progs = everyprogram();
+    ASSERT_FALSE(progs.empty()) << EVERY_PROGRAM;
     for (const auto &p : progs) {
         ran version = runprog({p.prog, "--version"}, task);
         EXPECT_EQ(version.out, std::string(p.name) + " (cyclecheck) " + CHECKER_VERSION_TEXT + "\n") << p.name;
@@ -772,7 +780,7 @@ TEST(ValidateTask, LayoutAndDataModel) {
         EXPECT_EQ(got.status, r.status) << r.what << ": " << shown(r.task) << "\n" << got.out;
         EXPECT_EQ(got.out, r.out) << r.what << ": " << shown(r.task);
         // The testlib validator checks alike, in testlib's outcomes.
-        ran testlib = runprog({VALIDATE_TESTLIB, "--testset", "tests", "--group", "1"}, putfile("task", r.task));
+        ran testlib = runprog({VALIDATE_TASK_TESTLIB, "--testset", "tests", "--group", "1"}, putfile("task", r.task));
         EXPECT_EQ(testlib.status, r.status == 42 ? 0 : 3) << r.what << ", validate-task-testlib: " << shown(r.task);
         EXPECT_EQ(testlib.out, "") << r.what << ", validate-task-testlib";
         EXPECT_EQ(testlib.err, r.out.empty() ? "" : "FAIL " + r.out) << r.what << ", validate-task-testlib";
@@ -800,7 +808,7 @@ TEST(ValidateTestlib, CommandLine) {
         {"an argument testlib does not know", {"n", "1", "8"}, 3, refused},
     };
     for (const auto &r : rows) {
-        std::vector<std::string> argv = {VALIDATE_TESTLIB};
+        std::vector<std::string> argv = {VALIDATE_TASK_TESTLIB};
         argv.insert(argv.end(), r.args.begin(), r.args.end());
         ran got = runprog(argv, putfile("task", example));
         EXPECT_EQ(got.status, r.status) << r.what;

@@ -24,7 +24,7 @@ example() {  # example PROGRAM_DIR [EMULATOR...]
   local got
   got=$("$@" "$dir/checker$exe" "$top/examples/task.txt" "$top/examples/output.txt" "$top/examples/param.txt" | tr -d '\r')
   [ "$got" = "$(printf 'Right. (Steps = 2)\n10')" ] || fail "$dir/checker$exe judged the example: $got"
-  for p in checker checker-icpc checker-cms checker-testlib checker-dmoj validate-task validate-task-testlib gencase; do
+  for p in $(awk '/^[a-z]/ { print $1 }' "$top/programs.txt"); do
     got=$("$@" "$dir/$p$exe" --version | tr -d '\r')
     [ "$got" = "$p (cyclecheck) $version" ] || fail "$dir/$p$exe --version: $got"
   done

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes one program as a single C++ source file, with every header and module of src/ it needs, for judges that compile a checker from one file.
 # Usage: tools/onefile.sh [--files] PROGRAM > PROGRAM.cpp   (--files: list the modules of src/ it takes, in order)
-#   PROGRAM: checker, checker-icpc, checker-cms, checker-testlib, checker-dmoj, validate-task, validate-task-testlib or gencase
+#   PROGRAM: one that programs.txt names
 set -euo pipefail
 export LC_ALL=C
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,22 +9,14 @@ src=$top/src
 list=no
 if [ "${1:-}" = --files ]; then list=yes; shift; fi
 prog=${1:-}
-case $prog in
-  checker) main=checker.cpp ;;
-  checker-icpc) main=icpc.cpp ;;
-  checker-cms) main=cms.cpp ;;
-  checker-testlib) main=testlib.cpp ;;
-  checker-dmoj) main=dmoj.cpp ;;
-  validate-task) main=validate.cpp ;;
-  validate-task-testlib) main=validate-testlib.cpp ;;
-  gencase) main=../tools/gencase.cpp ;;
-  *) sed -n '3,4p' "$0" >&2; exit 2 ;;
-esac
+# The file that holds its main, as programs.txt names it, from src/.
+main=$(awk -v p="$prog" '$1 == p && p != "" { print $2 }' "$top/programs.txt")
+[ -n "$main" ] || { sed -n '3,4p' "$0" >&2; exit 2; }
+case $main in src/*) main=${main#src/} ;; *) main=../$main ;; esac
 # A program takes the modules whose headers it includes, and theirs in
 # turn: a header foo.h brings foo.cpp where there is one. They are joined in
-# this order, then its own main file.
-order="alloc.cpp args.cpp cgroup.cpp numread.cpp verdict.cpp taskdata.cpp replay/runs.cpp replay/rings.cpp replay/padded.cpp
-  replay/rows.cpp replay/plan.cpp puzzle.cpp score.cpp check.cpp worst.cpp taskcheck.cpp"
+# the order of their names, then its own main file: each brings the headers
+# it includes before its own text, so any order builds.
 cd "$src"
 includes() { sed -n 's/^#include "\([^"]*\)".*/\1/p' "$1"; }
 seen=" " todo=$main
@@ -40,9 +32,7 @@ while [ -n "$todo" ]; do
     [ -f "${h%.h}.cpp" ] && todo="$todo ${h%.h}.cpp"
   done
 done
-files=
-for f in $order; do case "$seen" in *" $f "*) files="$files $f" ;; esac; done
-files="$files $main"
+files="$(printf '%s\n' $seen | grep '\.cpp$' | grep -vxF "$main" | sort | tr '\n' ' ')$main"
 if [ $list = yes ]; then printf '%s\n' $files; exit; fi
 version=$(sed -n 's/^#define CYCLECHECK_VERSION "\(.*\)"/\1/p' "$src/version.h")
 # The sources' own hash names the version exactly, and changes only with them.

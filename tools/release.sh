@@ -14,7 +14,7 @@ export SOURCE_DATE_EPOCH
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -f "$dist"/cyclecheck*
-programs="checker checker-icpc checker-cms checker-testlib checker-dmoj validate-task validate-task-testlib gencase"
+programs=$(awk '/^[a-z]/ { print $1 }' "$top/programs.txt" | tr '\n' ' ')
 
 # A release build, its paths kept out of the programs and its symbols stripped.
 build() {  # build NAME [CMAKE ARGS...]

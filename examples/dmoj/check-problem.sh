@@ -138,7 +138,12 @@ judge() {
 worsts=()
 for c in "${cases[@]}"; do
   read -r input answer value <<< "$c"
-  while IFS= read -r line; do warn "$line"; done < <(awk -v file="$problem/$answer" -f "$(dirname "$0")/../thresholds.awk" "$problem/$answer")
+  # The checker's own reading of the thresholds: a line for each warning,
+  # then one for scripts; status 3 where it warns.
+  told=$("$work/tools/checker" --thresholds "$problem/$answer")
+  if [ $? = 3 ]; then
+    while IFS= read -r line; do warn "warning: $problem/$answer: $line"; done < <(printf '%s\n' "$told" | sed '$d')
+  fi
   # The first line is for setters; the status, and the second line's
   # judges, limits and past or within, for scripts.
   worst=$(timeout 60 "$work/tools/checker" --worst "$problem/$input")

@@ -379,10 +379,12 @@ def main(argv):
             status, out, err, _ = run([v] + inflags[name], stdin=casein)
             if status != 42:
                 check.fail("the input validator refuses %s (exit %s): %s" % (casein, status, (out + err).decode(errors="replace")[:300]))
-        warned = subprocess.run(["awk", "-v", "file=" + ans, "-v", "flags=" + " ".join(outflags), "-f",
-                                 os.path.join(HERE, "..", "thresholds.awk"), ans], capture_output=True, text=True).stdout
-        for line in warned.splitlines():
-            check.warn(line[len("warning: "):] if line.startswith("warning: ") else line)
+        # The checker's own reading of the answer file's thresholds: a line for
+        # each warning, then one for scripts; status 3 where it warns.
+        status, out, _, _ = run([timing, "--thresholds", ans] + outflags)
+        told = out.decode(errors="replace").splitlines()
+        for line in told[:-1] if status == 3 else []:
+            check.warn("%s: %s" % (ans, line))
             blamed.add(casein)
         line, past, untold = worstcase(timing, casein)
         worst[casein] = line[len("worst case: "):] if line else untold
