@@ -7,10 +7,7 @@ shift 2
 top=$(cd "$(dirname "$0")/.." && pwd)
 suffix=; case $cxx in *mingw*) suffix=.exe ;; esac
 mkdir -p "$dir"
-pids=()
-for prog in $(awk '/^[a-z]/ { print $1 }' "$top/programs.txt"); do
-  "$top/tools/onefile.sh" "$prog" > "$dir/$prog.cpp"
-  "$cxx" -std=c++17 -O2 -Wall -Wextra -Werror "$@" -o "$dir/$prog$suffix" "$dir/$prog.cpp" &
-  pids+=($!)
-done
-for pid in "${pids[@]}"; do wait "$pid"; done
+# As many built at once as there are processors; a build that fails fails the script.
+for prog in $(awk '/^[a-z]/ { print $1 }' "$top/programs.txt"); do "$top/tools/onefile.sh" "$prog" > "$dir/$prog.cpp"; done
+awk '/^[a-z]/ { print $1 }' "$top/programs.txt" |
+  xargs -P "$(nproc)" -I{} "$cxx" -std=c++17 -O2 -Wall -Wextra -Werror "$@" -o "$dir/{}$suffix" "$dir/{}.cpp"

@@ -6,14 +6,18 @@ cxx=$1
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Each module's file-local names, unoptimised so that none is inlined away.
-names() {
-  "$cxx" -std=c++17 -O0 -I"$top/src" -c "$top/src/$1" -o "$work/o.o"
-  nm -C --defined-only "$work/o.o" | { grep -o '(anonymous namespace)::[A-Za-z_0-9]*' || true; } | sed 's/.*:://' | sort -u
-}
+programs=$(awk '/^[a-z]/ { print $1 }' "$top/programs.txt")
+# Each distinct module's file-local names, unoptimised so that none is
+# inlined away, as many compiled at once as there are processors.
+for prog in $programs; do "$top/tools/onefile.sh" --files "$prog"; done | sort -u |
+  xargs -P "$(nproc)" -I{} sh -c 'set -e
+    out=$2/$(printf %s "$3" | tr / _)
+    "$0" -std=c++17 -O0 -I"$1/src" -c "$1/src/$3" -o "$out.o"
+    nm -C --defined-only "$out.o" | { grep -o "(anonymous namespace)::[A-Za-z_0-9]*" || true; } | sed "s/.*:://" | sort -u > "$out.names"
+  ' "$cxx" "$top" "$work" {}
 status=0
-for prog in $(awk '/^[a-z]/ { print $1 }' "$top/programs.txt"); do
-  for f in $("$top/tools/onefile.sh" --files "$prog"); do names "$f" | sed "s|\$| $f|"; done | sort | awk -v prog="$prog" '
+for prog in $programs; do
+  for f in $("$top/tools/onefile.sh" --files "$prog"); do sed "s|\$| $f|" "$work/$(printf %s "$f" | tr / _).names"; done | sort | awk -v prog="$prog" '
     $1 == prev { print "tools/onefile.sh " prog ": " prev " is defined in " where " and in " $2; bad = 1 }
     { prev = $1; where = $2 }
     END { exit bad }' || status=1

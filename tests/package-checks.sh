@@ -93,6 +93,10 @@ convert() {
 
 status=0
 pids=() rows=()
+# Each distinct build is made once for all the copies, and as many copies
+# are checked at once as there are processors.
+export CYCLECHECK_BUILDCACHE=${CYCLECHECK_BUILDCACHE:-$work/builds}
+most=$(nproc)
 # check ROW KIND SOURCE SCRIPT: a copy of SOURCE changed as the row says, checked by SCRIPT in the background.
 check() {
   local row=$1 kind=$2 name change want line
@@ -102,6 +106,7 @@ check() {
   (cd "$copy" && eval "$change")
   local flags=()
   case $name in werror-*) flags=(--werror) ;; esac
+  while [ "$(jobs -rp | wc -l)" -ge "$most" ]; do wait -n; done
   { bash "$4" "${flags[@]}" "$copy" > "$copy.out" 2>&1; echo $? > "$copy.status"; } &
   pids+=($!) rows+=("$kind|$row")
 }

@@ -845,7 +845,9 @@ TEST(ValidateTask, LargeFilesInBoundedMemory) {
          20 * 1024},
         {"40 MB after the last line", junk, 43, "line 3: the file goes on after its last line.\n", 1024},
     };
+#ifndef CHECKER_SANITIZED
     const long base = runprog({VALIDATE_TASK, "--version"}).maxrss_kib;
+#endif
     for (const auto &r : rows) {
         ran got = runprog({VALIDATE_TASK}, r.path);
         EXPECT_EQ(got.status, r.status) << r.what;

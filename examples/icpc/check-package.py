@@ -3,7 +3,6 @@
 
 Usage: examples/icpc/check-package.sh [--werror] [PACKAGE_DIR]   (run through the .sh; CXX picks the compiler)
 """
-import atexit
 import fnmatch
 import os
 import re
@@ -11,15 +10,12 @@ import shlex
 import shutil
 import subprocess
 import sys
-import tempfile
-import time
 
 import yaml
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TOP = os.path.dirname(os.path.dirname(HERE))
-CXX = os.environ.get("CXX", "c++")
-RUNLIMIT = 60  # seconds a submission or validator may run on one case, and checker --worst on one case
+sys.path.insert(0, os.path.dirname(HERE))
+from checks import Builder, Check, onefile, run, steps, thresholdwarnings, worstcase  # noqa: E402
 
 # The keys each format knows in problem.yaml and in a group's configuration
 # (2025-09: "Any unknown keys should be treated as an error").
@@ -44,33 +40,6 @@ DEFAULTS = {
 LEGACYFOLDERS = ("accepted", "partially_accepted", "wrong_answer")
 
 
-class Check:
-    def __init__(self, pkg, werror):
-        self.pkg, self.werror = pkg, werror
-        self.fails = 0
-        self.work = tempfile.mkdtemp(prefix="check-package-")
-        atexit.register(shutil.rmtree, self.work, True)
-
-    def fail(self, text):
-        print("FAIL: " + text, flush=True)
-        self.fails += 1
-
-    def warn(self, text):
-        print("warning: " + text + (" (a failure with --werror)" if self.werror else ""), flush=True)
-        if self.werror:
-            self.fails += 1
-
-    def cannot(self, text):
-        print("cannot check %s: %s" % (self.pkg, text), flush=True)
-        sys.exit(1)
-
-    def rel(self, path):
-        return os.path.relpath(path, self.pkg)
-
-    def path(self, *parts):
-        return os.path.join(self.pkg, *parts)
-
-
 def readyaml(check, path):
     """A YAML file's content, {} where there is none; a file that is no YAML fails."""
     if not os.path.isfile(path):
@@ -90,55 +59,6 @@ def words(value):
     if isinstance(value, list):
         return [str(x) for x in value]
     return shlex.split(str(value))
-
-
-def worstcase(checker, casein):
-    """checker --worst on a case: its line for setters, and the judges whose time limit for a checker it passes, each
-    with its limit, as its line for scripts and its exit status say; or why it could not tell."""
-    status, out, _, _ = run([checker, "--worst", casein])
-    lines = out.decode(errors="replace").splitlines()
-    if status is None:
-        return "", [], "checker --worst did not finish within %d s: the case's worst case is past every judge's limit, or " \
-            "near it" % RUNLIMIT
-    if status not in (0, 3) or len(lines) < 2:
-        return "", [], "checker --worst could not tell (exit %s): %s" % (status, " ".join(lines))
-    figures = lines[1].split()
-    past = [(figures[i], figures[i + 1]) for i in range(2, len(figures) - 2, 3) if figures[i + 2] == "past"]
-    return lines[0], past, ""
-
-
-def run(argv, stdin=None, cwd=None, timeout=RUNLIMIT):
-    """A program's exit status, standard output and error, and seconds; status None where it ran out of time."""
-    start = time.monotonic()
-    try:
-        with open(stdin, "rb") if stdin else open(os.devnull, "rb") as inp:
-            p = subprocess.run(argv, stdin=inp, capture_output=True, cwd=cwd, timeout=timeout)
-        return p.returncode, p.stdout, p.stderr, time.monotonic() - start
-    except subprocess.TimeoutExpired:
-        return None, b"", b"", time.monotonic() - start
-
-
-class Builder:
-    """C++ programs built side by side, each waited for at the end."""
-
-    def __init__(self, check):
-        self.check, self.jobs = check, []
-
-    def build(self, out, sources, what):
-        log = open(out + ".log", "wb")
-        p = subprocess.Popen([CXX, "-std=gnu++17", "-O2", "-o", out] + sources, stdout=log, stderr=subprocess.STDOUT)
-        self.jobs.append((p, out, what, log))
-
-    def wait(self):
-        for p, out, what, log in self.jobs:
-            p.wait()
-            log.close()
-            if p.returncode != 0:
-                self.check.fail("%s does not build:" % what)
-                with open(out + ".log") as f:
-                    print("".join(f.readlines()[:20]), end="")
-        if self.check.fails:
-            sys.exit(1)
 
 
 def program(path):
@@ -273,15 +193,6 @@ def checkconfigs(check, layout):
             check.fail("data/secret holds test cases and test data groups both, which the %s format does not allow" % layout.version)
 
 
-def jurysteps(answer):
-    with open(answer, "rb") as f:
-        first = f.read(64).split()
-    try:
-        return int(first[0]) if first else 0
-    except ValueError:
-        return 0
-
-
 def main(argv):
     werror = "--werror" in argv
     args = [a for a in argv if a != "--werror"]
@@ -332,8 +243,7 @@ def main(argv):
         builder.build(out, src, " ".join(map(check.rel, src)))
         judged.append((name, folder, os.path.relpath(path, check.path("submissions")), out))
     timing = os.path.join(check.work, "timing")
-    with open(timing + ".cpp", "w") as f:
-        subprocess.run([os.path.join(TOP, "tools", "onefile.sh"), "checker"], stdout=f, check=True)
+    onefile("checker", timing + ".cpp")
     builder.build(timing, [timing + ".cpp"], "the checker")
     builder.wait()
 
@@ -381,9 +291,7 @@ def main(argv):
                 check.fail("the input validator refuses %s (exit %s): %s" % (casein, status, (out + err).decode(errors="replace")[:300]))
         # The checker's own reading of the answer file's thresholds: a line for
         # each warning, then one for scripts; status 3 where it warns.
-        status, out, _, _ = run([timing, "--thresholds", ans] + outflags)
-        told = out.decode(errors="replace").splitlines()
-        for line in told[:-1] if status == 3 else []:
+        for line in thresholdwarnings(timing, ans, outflags):
             check.warn("%s: %s" % (ans, line))
             blamed.add(casein)
         line, past, untold = worstcase(timing, casein)
@@ -401,7 +309,7 @@ def main(argv):
             check.fail("the answer file %s is not accepted as a team answer (exit %s), so no submission is judged on it: %s" %
                        (ans, status, message.replace("\n", " | ")))
             continue
-        jury = jurysteps(ans)
+        jury = steps(ans)
         for name, folder, _, binary in judged:
             out = os.path.join(check.work, "out")
             with open(out, "wb") as f:
@@ -417,9 +325,9 @@ def main(argv):
                 continue
             status, score, message, took = judge(casein, ans, out, outflags)
             slowest[casein] = max(slowest[casein], took)
-            steps = re.match(r"Right\. \(Steps = (-?\d+)\)", message)
             if status == 42:
-                results[name, casein] = ("AC", float(score or 0), message, int(steps.group(1)) if steps else None)
+                # An accepted answer's step count is the number it begins with.
+                results[name, casein] = ("AC", float(score or 0), message, steps(out))
             elif status == 43:
                 results[name, casein] = ("WA", 0, message, None)
             else:
