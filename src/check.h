@@ -4,8 +4,12 @@
 #include "numread.h"
 #include "verdict.h"
 
-// No answer may take more steps than this.
-inline constexpr int steplimit = 1000000;
+// No answer may take more steps than this; STEPLIMIT spells it in texts
+// made at compile time, as SPELL(STEPLIMIT).
+#define STEPLIMIT 1000000
+inline constexpr int steplimit = STEPLIMIT;
+#define SPELLED(x) #x
+#define SPELL(x) SPELLED(x)
 
 // Whether the judging pass says why it rejects an answer (outcome::why):
 // the line and column of a step that names no cycle, what stands there, the

@@ -23,7 +23,7 @@ const char usage[] =
     "  Right. (Steps = K)            then 10, 5, 3 or 1: K <= m1, m2, m3, or more\n"
     "  Wrong                         the steps leave the slots out of order; then 0\n"
     "  Wrong at step S. (V)          step S, V, names no cycle (0: no number there); 0\n"
-    "  Too many steps. (Steps = K)   K is above 1000000; 0\n"
+    "  Too many steps. (Steps = K)   K is above " SPELL(STEPLIMIT) "; 0\n"
     "  Output file not found.  Task data file not found.  Parameter file not found.\n"
     "  Invalid task data: ...        the task data breaks the puzzle's rules; 0\n"
     "-v, --explain: also say on standard error why an answer is rejected: where the\n"
@@ -32,7 +32,7 @@ const char usage[] =
     "their rows, and how many steps went in runs.\n"
     "Exit status 2, with a line of usage on standard error, for fewer than three files;\n"
     "1 when the report cannot be written to standard output.\n"
-    "checker --worst TASKFILE: bounds what an answer of 1000000 steps could take on the\n"
+    "checker --worst TASKFILE: bounds what an answer of " SPELL(STEPLIMIT) " steps could take on the\n"
     "puzzle here, by the costs of copying measured here and made-up answers timed on the\n"
     "costliest cycles, against each judge's time limit for a checker: a line for setters,\n"
     "then one for scripts, \"worst SECONDS\" and each judge's name, limit and \"past\" or\n"
@@ -69,11 +69,9 @@ bool explainflag(int &argc, char **&argv) {
     return true;
 }
 
-}  // namespace
-
 // checker --worst: the longest an answer could take on the puzzle, for a
 // setter and then for scripts; or, where it cannot be told, why.
-int timeworst(const char *path) {
+int tellworst(const char *path) {
     outcome o;
     worstcase w;
     const bool found = findworst(path, o, w);
@@ -117,8 +115,10 @@ int tellthresholds(int argc, char **argv) {
     return count > 0 ? checkerexit::warned : checkerexit::quiet;
 }
 
+}  // namespace
+
 int main(int argc, char **argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--worst") == 0) return timeworst(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--worst") == 0) return tellworst(argv[2]);
     if (argc >= 3 && std::strcmp(argv[1], "--thresholds") == 0) return tellthresholds(argc - 2, argv + 2);
     const bool explain = explainflag(argc, argv);
     explainrejections(explain);

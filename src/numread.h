@@ -33,7 +33,8 @@ struct numtrail {
 };
 
 // One input file read as a sequence of "%d" numbers. The fields belong to the
-// reader; callers only pass the stream to the functions below.
+// reader, and callers pass the stream to the functions below, but for nomem,
+// which says what could not be had where a stream cannot be opened.
 struct numin {
     int fd;              // -1 for an in-memory stream
     bool own;            // fd was opened here and is closed by closenums

@@ -11,7 +11,8 @@ extern int m;  // number of cycles
 // The arrangement, slots 1..n; entry 0 takes no part. The replay may move
 // it to make room for spare entries past n, and holds some slots' contents
 // elsewhere while it turns: outside the replay, p is reached through
-// arrangement() (puzzle.h), which puts them back first.
+// puzzle.cpp's arrangement(), which puts them back first, and through
+// puzzle.h only as a copy.
 extern int *p;
 
 // All cycle rows end to end. Row j starts at cyc + rv[j] and holds

@@ -35,6 +35,7 @@ bool nomemory(source &s, const lack &l) {
     return false;
 }
 
+bool refuse(source &s, const char *format, ...) PRINTFLIKE(2, 3);
 bool refuse(source &s, const char *format, ...) {
     char text[verdictmax];
     va_list args;

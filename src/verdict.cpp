@@ -8,21 +8,6 @@
 
 namespace {
 
-const char *const taskfaults[] = {
-    /* f_header    */ "the header is not two numbers.",
-    /* f_nneg      */ "n is %d, below 0.",
-    /* f_mneg      */ "m is %d, below 0.",
-    /* f_listend   */ "list number %d of %d is missing or not a number.",
-    /* f_listrange */ "list number %d is %d, outside 1..%d.",
-    /* f_listtwice */ "list numbers %d and %d are both %d.",
-    /* f_lenend    */ "the length of cycle %d is missing or not a number.",
-    /* f_lenlow    */ "cycle %d has length %d, below 1.",
-    /* f_slotend   */ "slot %d of cycle %d is missing or not a number.",
-    /* f_slotrange */ "cycle %d names slot %d, outside 1..%d.",
-    /* f_bom       */ "the file starts with a UTF-8 byte order mark; the header must be two numbers.",
-};
-static_assert(sizeof taskfaults / sizeof *taskfaults == taskfaults_count, "a wording for every rule");
-
 // The tables by their sites, as the message that memory ran out names them.
 const struct {
     const char *site, *name;
@@ -72,8 +57,22 @@ bool juryfault(const outcome &o) {
 }
 
 void faulttext(const outcome &o, char *buf, size_t size) {
-    // The formats differ in how many numbers they take; surplus arguments are ignored.
-    std::snprintf(buf, size, taskfaults[o.fault], o.a, o.b, o.c);
+    // Every rule has its wording: the compiler checks that each is here, and
+    // each format against its numbers.
+    const int a = o.a, b = o.b, c = o.c;
+    switch (o.fault) {
+    case f_header: std::snprintf(buf, size, "the header is not two numbers."); break;
+    case f_nneg: std::snprintf(buf, size, "n is %d, below 0.", a); break;
+    case f_mneg: std::snprintf(buf, size, "m is %d, below 0.", a); break;
+    case f_listend: std::snprintf(buf, size, "list number %d of %d is missing or not a number.", a, b); break;
+    case f_listrange: std::snprintf(buf, size, "list number %d is %d, outside 1..%d.", a, b, c); break;
+    case f_listtwice: std::snprintf(buf, size, "list numbers %d and %d are both %d.", a, b, c); break;
+    case f_lenend: std::snprintf(buf, size, "the length of cycle %d is missing or not a number.", a); break;
+    case f_lenlow: std::snprintf(buf, size, "cycle %d has length %d, below 1.", a, b); break;
+    case f_slotend: std::snprintf(buf, size, "slot %d of cycle %d is missing or not a number.", a, b); break;
+    case f_slotrange: std::snprintf(buf, size, "cycle %d names slot %d, outside 1..%d.", a, b, c); break;
+    case f_bom: std::snprintf(buf, size, "the file starts with a UTF-8 byte order mark; the header must be two numbers."); break;
+    }
 }
 
 void verdictline(const outcome &o, char *buf, size_t size) {

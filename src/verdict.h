@@ -27,7 +27,6 @@ enum outcomekind {
 enum taskfault {
     f_header, f_nneg, f_mneg, f_listend, f_listrange, f_listtwice,
     f_lenend, f_lenlow, f_slotend, f_slotrange, f_bom,
-    taskfaults_count
 };
 
 // Why an answer was rejected, worked out only after the verdict.
@@ -106,8 +105,16 @@ inline constexpr size_t messagemax = verdictmax + 2 + detailmax;
 
 // Appends to buf, as snprintf would write at its end: the notes that other
 // modules word (the plan, the parameter file) are built with these, so that
-// a token and a place read the same in every line.
-void append(char *buf, size_t size, const char *format, ...);
+// a token and a place read the same in every line. The compiler checks each
+// format against its arguments.
+#if defined(__MINGW32__)
+#define PRINTFLIKE(f, a) __attribute__((format(gnu_printf, f, a)))
+#elif defined(__GNUC__)
+#define PRINTFLIKE(f, a) __attribute__((format(printf, f, a)))
+#else
+#define PRINTFLIKE(f, a)
+#endif
+void append(char *buf, size_t size, const char *format, ...) PRINTFLIKE(3, 4);
 
 // A number or token as written, in quotes where quoted: bytes that do not
 // print, quotes and backslashes escaped, and cut with "...".

@@ -88,7 +88,7 @@ groups() {
 # The copy in the 2025-09 format's layout, as tools/icpc-2025-09.py writes it.
 convert() {
   local here=$PWD
-  "$py" "$top/tools/icpc-2025-09.py" "$here" "$here.new" > /dev/null && rm -rf "$here" && mv "$here.new" "$here" && cd "$here"
+  "$py" "$top/tools/icpc-2025-09.py" "$here" "$here.new" > /dev/null && rm -rf "$here" && mv "$here.new" "$here" && { cd "$here" || exit; }
 }
 
 status=0

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "check.h"
 #include "numread.h"
 #include "puzzle.h"
 #include "status.h"
@@ -19,7 +20,6 @@
 namespace {
 
 // No answer may take more steps than the checker's limit.
-const long long steplimit = 1000000;
 
 // The exit statuses, as the help gives them.
 using namespace gencaseexit;
@@ -54,7 +54,7 @@ const char usage[] =
     "  --m M        cycles (default 1000; 10 for disjoint and crossing)\n"
     "  --minlen A   shortest cycle; --maxlen B  longest cycle (default 2 and 10; for\n"
     "               disjoint and crossing, the slots shared out evenly)\n"
-    "  --steps K    answer steps, 0..1000000 (default 1000)\n"
+    "  --steps K    answer steps, 0.." SPELL(STEPLIMIT) " (default 1000)\n"
     "  --repeat R   each pick repeated R times (default 1)\n"
     "  --seed S     of the random choices, 0..4294967295 (default 1)\n"
     "The answer is the scramble undone, so its length K says only how the case was made,\n"

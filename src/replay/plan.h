@@ -52,7 +52,7 @@ inline constexpr int replaypad = 25;
 lack replay(int *steps, int count);
 
 // The replay may hold the contents of some slots outside p; this puts them
-// back. Called through arrangement() (puzzle.h) alone.
+// back. Called through puzzle.cpp's arrangement() alone.
 void writeback();
 
 // Drops the plan and every table made for replaying, before another puzzle

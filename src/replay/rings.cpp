@@ -11,6 +11,14 @@ ring **ringat = nullptr;
 
 namespace {
 
+// A gap of at most this many slots is moved an entry at a time, which
+// costs less than a call to memmove for so few.
+constexpr int smallgap = 8;
+
+// A run on a follower put back into p, turned along its row and taken
+// again costs about three times the ring's length: the three passes.
+constexpr long long materialise = 3;
+
 ring *rings = nullptr;  // the rings, then their followers
 int ringcount = 0;      // of them rings
 sharedslot *shared = nullptr;
@@ -77,7 +85,7 @@ void backone(int *held, int len, int s, int size) {
     const int first = held[s];
     if (s + size < len) {
         int *const at = held + s;
-        if (size <= 8) {
+        if (size <= smallgap) {
             for (int t = 0; t < size; ++t) at[t] = at[t + 1];
         } else {
             std::memmove(at, at + 1, static_cast<size_t>(size) * sizeof(int));
@@ -274,7 +282,7 @@ void turnfollower(ring &f, int r) {
     r %= f.len;
     if (r == 0) return;
     ring &g = *f.lead;
-    if (static_cast<long long>(r) * f.fixups <= 3LL * g.len) {
+    if (static_cast<long long>(r) * f.fixups <= materialise * static_cast<long long>(g.len)) {
         while (r-- > 0) stepfollower(f);
         return;
     }
