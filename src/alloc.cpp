@@ -41,17 +41,28 @@ struct holding {
     size_t unit;         // the size of those entries
 };
 
-// A program holds a score of tables at most at once; should it ever hold
+// The account of every table: what each holds, what all hold, what they
+// may hold under a memory cgroup, and how many have been mapped. A
+// program holds a score of tables at most at once; should it ever hold
 // more, the account moves to a larger table of its own.
-holding first[64];
-holding *holdings = first;
-size_t holdingcount = sizeof first / sizeof *first;
-size_t held = 0;  // bytes the tables hold, as a memory limit counts them
+struct account {
+    holding first[64];
+    holding *holdings = first;
+    size_t holdingcount = sizeof first / sizeof *first;
+    size_t held = 0;  // bytes the tables hold, as a memory limit counts them
+    // What the tables may hold in all, read once they would pass the
+    // slack; SIZE_MAX where no memory cgroup sets a limit (an address-space
+    // limit refuses a mapping itself, and needs no account).
+    size_t budget = 0;
+    bool budgetread = false;
+    size_t mapped = 0;  // mappings made
+};
+account ac;
 
 // Every holding, for a range-based loop.
 struct everyholding {
-    holding *begin() const { return holdings; }
-    holding *end() const { return holdings + holdingcount; }
+    holding *begin() const { return ac.holdings; }
+    holding *end() const { return ac.holdings + ac.holdingcount; }
 };
 
 // Mappings start at a multiple of the huge page, so that entry k of every
@@ -60,27 +71,20 @@ struct everyholding {
 // same pace would have each read wait on the write before it (the
 // processor matches them by those bits: bench/README.md). Each mapped
 // table starts a different number of cache lines into its mapping.
-size_t mapped = 0;  // mappings made
-size_t nextskew() { return (mapped++ * 1664) % 4096; }
-
-// What the tables may hold in all, read once they would pass the slack;
-// SIZE_MAX where no memory cgroup sets a limit (an address-space limit
-// refuses a mapping itself, and needs no account).
-size_t budget = 0;
-bool budgetread = false;
+size_t nextskew() { return (ac.mapped++ * 1664) % 4096; }
 
 bool fits(size_t more) {
-    if (!budgetread) {
+    if (!ac.budgetread) {
         // Tables this small fit wherever the program itself does, so a
         // small run reads no cgroup files; what they hold by then is counted
         // in the cgroup's usage and in held both, a quarter of the slack at
         // most.
-        if (more <= unread && held <= unread - more) return true;
+        if (more <= unread && ac.held <= unread - more) return true;
         const size_t room = cgroupbudget();
-        budget = room == SIZE_MAX ? SIZE_MAX : room > slack ? room - slack : 0;
-        budgetread = true;
+        ac.budget = room == SIZE_MAX ? SIZE_MAX : room > slack ? room - slack : 0;
+        ac.budgetread = true;
     }
-    return budget == SIZE_MAX || (more <= budget && held <= budget - more);
+    return ac.budget == SIZE_MAX || (more <= ac.budget && ac.held <= ac.budget - more);
 }
 
 size_t charge(const holding &e) { return e.how == heap ? e.len + heapextra : e.len; }
@@ -96,13 +100,13 @@ holding *freeplace() {
         if (e.how == vacant) return &e;
     // Twice the room, from the C library: where even that cannot be had,
     // memory has run out.
-    holding *more = static_cast<holding *>(std::malloc(2 * holdingcount * sizeof(holding)));
+    holding *more = static_cast<holding *>(std::malloc(2 * ac.holdingcount * sizeof(holding)));
     if (more == nullptr) return nullptr;
-    for (size_t k = 0; k < 2 * holdingcount; ++k) more[k] = k < holdingcount ? holdings[k] : holding{};
-    if (holdings != first) std::free(holdings);
-    holdings = more;
-    holdingcount *= 2;
-    return holdings + holdingcount / 2;
+    for (size_t k = 0; k < 2 * ac.holdingcount; ++k) more[k] = k < ac.holdingcount ? ac.holdings[k] : holding{};
+    if (ac.holdings != ac.first) std::free(ac.holdings);
+    ac.holdings = more;
+    ac.holdingcount *= 2;
+    return ac.holdings + ac.holdingcount / 2;
 }
 
 // Memory was given back: a size refused before may now be had.
@@ -156,7 +160,7 @@ bool mapnew(holding &e, size_t bytes) {
     sysio::advisehuge(t, made.len);
     made.at = t;
     e = made;
-    held += e.len;
+    ac.held += e.len;
     return true;
 }
 
@@ -166,7 +170,7 @@ bool heapnew(holding &e, size_t bytes, bool zeroed) {
     void *t = zeroed ? std::calloc(size, 1) : std::malloc(size);
     if (t == nullptr) return false;
     e = {static_cast<char *>(t), size, 0, bytes, SIZE_MAX, heap, nullptr, nullptr, 1};
-    held += charge(e);
+    ac.held += charge(e);
     return true;
 }
 
@@ -178,7 +182,7 @@ bool makenew(holding &e, size_t bytes, bool zeroed) {
 void cut(holding &e, size_t len) {
     if (len == 0 || len >= e.len) return;
     sysio::unmappages(e.at + len, e.len - len);
-    held -= e.len - len;
+    ac.held -= e.len - len;
     e.len = len;
 }
 
@@ -213,7 +217,7 @@ bool regrowheap(holding &e, size_t bytes) {
         if (mapnew(moved, bytes)) {
             std::memcpy(moved.at + moved.skew, e.at, e.len);
             std::free(e.at);
-            held -= charge(e);
+            ac.held -= charge(e);
             moved.refused = e.refused;
             e = moved;
             return true;
@@ -222,7 +226,7 @@ bool regrowheap(holding &e, size_t bytes) {
     if (!fits(bytes + heapextra)) return false;
     void *q = std::realloc(e.at, bytes);
     if (q == nullptr) return false;
-    held = held - e.len + bytes;
+    ac.held = ac.held - e.len + bytes;
     e.at = static_cast<char *>(q);
     e.len = bytes;
     return true;
@@ -240,7 +244,7 @@ bool regrowmapped(holding &e, size_t bytes) {
         if (want == 0 || !fits(want - e.len)) continue;
         void *q = sysio::remappages(e.at, e.len, want);
         if (q == nullptr) continue;
-        held += want - e.len;
+        ac.held += want - e.len;
         e.at = static_cast<char *>(q);
         e.len = want;
         if (unit == sysio::smallpage) e.how = pages;
@@ -309,7 +313,7 @@ void fittable(void *&t, size_t bytes) {
     if (e->how == heap) {
         void *q = std::realloc(e->at, bytes);
         if (q == nullptr) return;  // it keeps its room
-        held -= e->len - bytes;
+        ac.held -= e->len - bytes;
         e->at = static_cast<char *>(q);
         e->len = bytes;
         t = q;
@@ -325,7 +329,7 @@ void droptable(void *t) {
     if (e == nullptr) return;
     if (e->how == heap) std::free(e->at);
     else sysio::unmappages(e->at, e->len);
-    held -= charge(*e);
+    ac.held -= charge(*e);
     *e = holding{};
     forgetrefusals();
 }

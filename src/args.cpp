@@ -12,22 +12,26 @@
 
 namespace {
 
-int nomemorystatus = 1;
-FILE *nomemorychannel = stderr;
-const char *nomemoryline = "";
+// How the program ends where memory runs out outside its tables.
+struct whenout {
+    int status = 1;
+    FILE *channel = stderr;
+    const char *line = "";
+};
+whenout onnomemory;
 
 void memoryfailed() {
-    std::fputs(nomemoryline, nomemorychannel);
-    std::fflush(nomemorychannel);
-    std::_Exit(nomemorystatus);
+    std::fputs(onnomemory.line, onnomemory.channel);
+    std::fflush(onnomemory.channel);
+    std::_Exit(onnomemory.status);
 }
 
 }  // namespace
 
 void whenmemoryfails(int status, FILE *channel, const char *line) {
-    nomemorystatus = status;
-    nomemorychannel = channel;
-    nomemoryline = line;
+    onnomemory.status = status;
+    onnomemory.channel = channel;
+    onnomemory.line = line;
     std::set_new_handler(memoryfailed);
 }
 

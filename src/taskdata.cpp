@@ -18,15 +18,19 @@ size_t *rv = nullptr;
 
 namespace {
 
-size_t pcap = 0;    // entries allocated for p
-size_t cyccap = 0;  // entries allocated for cyc
-size_t cycused = 0;
-size_t rvcap = 0;
-size_t rvheld = 0;  // entries of rv written
+// How much of each table is had and how much is written.
+struct tablesizes {
+    size_t pcap = 0;    // entries allocated for p
+    size_t cyccap = 0;  // entries allocated for cyc
+    size_t cycused = 0;
+    size_t rvcap = 0;
+    size_t rvheld = 0;  // entries of rv written
+};
+tablesizes ts;
 
 lack pushslot(int x) {
-    lack l = grow("rows", cyc, cyccap, cycused + 1, &cycused);
-    if (!l) cyc[cycused++] = x;
+    lack l = grow("rows", cyc, ts.cyccap, ts.cycused + 1, &ts.cycused);
+    if (!l) cyc[ts.cycused++] = x;
     return l;
 }
 
@@ -65,11 +69,11 @@ slotsread readslots(numin &f, int count, int &at, int &x, lack &nomem) {
     const int piece = 4096;
     for (int done = 0; done < count;) {
         const int want = std::min(count - done, piece);
-        if ((nomem = grow("rows", cyc, cyccap, cycused + want, &cycused))) return s_nomem;
-        int *out = cyc + cycused;
+        if ((nomem = grow("rows", cyc, ts.cyccap, ts.cycused + want, &ts.cycused))) return s_nomem;
+        int *out = cyc + ts.cycused;
         bool unread = false;
         const int got = readrange(f, out, want, 1, n, &unread);
-        cycused += got;
+        ts.cycused += got;
         done += got;
         if (got < want) {
             at = done + 1;
@@ -86,7 +90,7 @@ slotsread readslots(numin &f, int count, int &at, int &x, lack &nomem) {
 bool invert(outcome &o) {
     uint64_t *written;
     lack l = make("written", written, (static_cast<size_t>(n) >> 6) + 1, true);
-    if (!l) l = resize("slots", p, pcap, static_cast<size_t>(n) + 1);
+    if (!l) l = resize("slots", p, ts.pcap, static_cast<size_t>(n) + 1);
     if (l) {
         drop(written);
         o = outofmemory(l);
@@ -127,12 +131,12 @@ bool readlist(numin &f, outcome &o) {
         o = outofmemory(nomem);
         return false;  // nothing more can be told of the list
     }
-    if (at != 0 || static_cast<int>(cycused) < n) {
-        firsttwice(cycused, o);  // a repeat comes before the fault that ended the list
+    if (at != 0 || static_cast<int>(ts.cycused) < n) {
+        firsttwice(ts.cycused, o);  // a repeat comes before the fault that ended the list
         return false;
     }
     if (!invert(o)) return false;
-    cycused = 0;
+    ts.cycused = 0;
     return true;
 }
 
@@ -146,14 +150,14 @@ bool readcycle(numin &f, int j, outcome &o) {
         o = taskbroken(f_lenlow, j, len);
         return false;
     }
-    lack nomem = grow("places", rv, rvcap, static_cast<size_t>(j) + 1, &rvheld);
+    lack nomem = grow("places", rv, ts.rvcap, static_cast<size_t>(j) + 1, &ts.rvheld);
     if (!nomem) nomem = pushslot(len);
     if (nomem) {
         o = outofmemory(nomem);
         return false;
     }
-    rv[j] = cycused - 1;
-    rvheld = static_cast<size_t>(j) + 1;
+    rv[j] = ts.cycused - 1;
+    ts.rvheld = static_cast<size_t>(j) + 1;
     int at = 0, x = 0;
     switch (readslots(f, len, at, x, nomem)) {
     case s_read:
@@ -194,18 +198,18 @@ bool readtask(numin &f, outcome &o) {
         if (!readcycle(f, j, o)) return false;
     if (m > 0) rv[0] = 0;  // row 0 is never rotated, but replay looks ahead past the last step
     // What doubling took ahead is free for the tables the replay makes.
-    fit(cyc, cyccap, cycused);
-    fit(rv, rvcap, static_cast<size_t>(m) + 1);
+    fit(cyc, ts.cyccap, ts.cycused);
+    fit(rv, ts.rvcap, static_cast<size_t>(m) + 1);
     return true;
 }
 
 }  // namespace
 
 void droptask() {
-    drop(p, pcap);
-    drop(cyc, cyccap);
-    drop(rv, rvcap);
-    cycused = rvheld = 0;
+    drop(p, ts.pcap);
+    drop(cyc, ts.cyccap);
+    drop(rv, ts.rvcap);
+    ts.cycused = ts.rvheld = 0;
     n = m = 0;
 }
 
@@ -224,7 +228,7 @@ bool loadtask(numin &f, outcome &o) {
 
 lack makespares(int count) {
     const size_t had = static_cast<size_t>(n) + 1;
-    lack l = resize("spares", p, pcap, had + static_cast<size_t>(count));
+    lack l = resize("spares", p, ts.pcap, had + static_cast<size_t>(count));
     if (!l) std::fill(p + had, p + had + count, 0);
     return l;
 }

@@ -11,8 +11,12 @@
 
 namespace {
 
-plan current{};
-replayway way = nullptr;
+// The replay as planned: the plan, and the way that follows it.
+struct replaystate {
+    plan current{};
+    replayway way = nullptr;
+};
+replaystate rs;
 
 // Every way replays exactly the steps rotaterow makes; they differ in cost:
 // - a ring costs a step a constant, whatever its length, and a copy of
@@ -30,7 +34,7 @@ replayway way = nullptr;
 // Runs of one cycle are taken whole on every way.
 bool ringpays(int len, int sharedcount) { return len > widest && static_cast<long long>(ringshare) * sharedcount <= len; }
 
-bool inagroup(unsigned char way) { return way == following || way == inside; }
+bool inagroup(unsigned char chosen) { return chosen == following || chosen == inside; }
 
 // For each slot, how many times the cycles name it, up to 2, leaving out
 // the members of rings' groups: their slots are their ring's.
@@ -253,10 +257,10 @@ lack planrings() {
         c.sharedtotal += static_cast<size_t>(sharedin(j, ch.uses));
     }
     if (c.rings > 0) l = makerings(c);
-    current.rings = l ? 0 : c.rings;
+    rs.current.rings = l ? 0 : c.rings;
     for (size_t i = 0; i < ch.membercount && !l; ++i) {
-        if (ch.chosen[ch.members[i].cycle] == following) ++current.followers;
-        else ++current.inside;
+        if (ch.chosen[ch.members[i].cycle] == following) ++rs.current.followers;
+        else ++rs.current.inside;
     }
     return l;
 }
@@ -273,9 +277,9 @@ rowreason planrows(ringuse rings) {
         total += length(j);
         ++rowed;
     }
-    current.longest = w;
-    current.rows = rowed;
-    way = rowsway(rings);
+    rs.current.longest = w;
+    rs.current.rows = rowed;
+    rs.way = rowsway(rings);
     if (rowed == 0) return r_none;
     if (w > widest) return r_toolong;
     // A padded step costs as much as one on the longest cycle. Where most
@@ -285,25 +289,25 @@ rowreason planrows(ringuse rings) {
     if (paddedbytes(w) > paddedbudget) return r_budget;
     replayway paddedway = makepadded(w, rings);
     if (paddedway == nullptr) return r_noroom;
-    way = paddedway;
-    current.padded = rowed;
-    current.rows = 0;
-    current.width = w;
-    current.twobyte = narrow(w);
+    rs.way = paddedway;
+    rs.current.padded = rowed;
+    rs.current.rows = 0;
+    rs.current.width = w;
+    rs.current.twobyte = narrow(w);
     return r_padded;
 }
 
 lack planreplay() {
-    current = plan{};
+    rs.current = plan{};
     lack l = makeruns();
     if (!l) l = planrings();
     if (l) {
         forgetreplay();
         return l;
     }
-    const bool members = current.followers + current.inside > 0;
-    current.why = planrows(current.rings == 0 ? norings : members ? ringgroups : plainrings);
-    current.made = true;
+    const bool members = rs.current.followers + rs.current.inside > 0;
+    rs.current.why = planrows(rs.current.rings == 0 ? norings : members ? ringgroups : plainrings);
+    rs.current.made = true;
     return {};
 }
 
@@ -313,11 +317,11 @@ lack replay(int *steps, int count) {
     // Step 0 names no cycle, so it ends every run, and looking ahead past the
     // last step finds row 0.
     for (int k = 0; k < replaypad; ++k) steps[count + k] = 0;
-    if (!current.made)
+    if (!rs.current.made)
         if (lack l = planreplay()) return l;
     if (!ringsloaded()) loadrings();
-    current.runsteps += way(steps, count);
-    current.steps += count;
+    rs.current.runsteps += rs.way(steps, count);
+    rs.current.steps += count;
     return {};
 }
 
@@ -327,11 +331,10 @@ void forgetreplay() {
     droprings();
     droppadded();
     dropruns();
-    current = plan{};
-    way = nullptr;
+    rs = replaystate{};
 }
 
-plan replayplan() { return current; }
+plan replayplan() { return rs.current; }
 
 namespace {
 
@@ -350,7 +353,7 @@ long long linechanges(const int *c) {
 stepparts stepcost(int j) {
     stepparts s{};
     if (!isring(j)) {
-        s.copies = current.padded > 0 ? current.width : length(j);
+        s.copies = rs.current.padded > 0 ? rs.current.width : length(j);
         s.scattered = linechanges(rowof(j));
         return s;
     }
@@ -376,7 +379,7 @@ const char *wayof(int j) {
         const ring &g = *ringat[j];
         return g.lead == &g ? "as a ring" : g.places != nullptr ? "inside a ring's slots" : "following a ring's order";
     }
-    return current.padded > 0 ? "as a padded row" : "along its row";
+    return rs.current.padded > 0 ? "as a padded row" : "along its row";
 }
 
 void planline(char *buf, size_t size) {

@@ -19,15 +19,19 @@ constexpr int smallgap = 8;
 // again costs about three times the ring's length: the three passes.
 constexpr long long materialise = 3;
 
-ring *rings = nullptr;  // the rings, then their followers
-int ringcount = 0;      // of them rings
-sharedslot *shared = nullptr;
-gapblock *gaps = nullptr;
-int *places = nullptr;  // the rows of places of the cycles inside rings, end to end
-int *spare = nullptr;   // room for half the longest ring with cycles inside it, to turn it back to offset 0
-int *ringheld = nullptr;  // every ring's contents, end to end
-size_t heldcap = 0;
-bool loaded = false;
+// The rings' tables, made with the plan and dropped with it.
+struct ringtables {
+    ring *rings = nullptr;  // the rings, then their groups' other members
+    int ringcount = 0;      // of them rings
+    sharedslot *shared = nullptr;
+    gapblock *gaps = nullptr;
+    int *places = nullptr;  // the rows of places of the cycles inside rings, end to end
+    int *spare = nullptr;   // room for half the longest ring with cycles inside it, to turn it back to offset 0
+    int *ringheld = nullptr;  // every ring's contents, end to end
+    size_t heldcap = 0;
+    bool loaded = false;  // whether the rings hold their slots' contents
+};
+ringtables rt;
 
 // Orders a ring's shared slots, listed by place, so that each comes after
 // the shared slot just before it in the cycle, if there is one: a single
@@ -118,13 +122,13 @@ void turnback(ring &g) {
     if (off == 0) return;
     const size_t len = static_cast<size_t>(g.len), k = static_cast<size_t>(off), rest = len - k;
     if (k <= rest) {
-        std::memcpy(spare, held + rest, k * sizeof(int));
+        std::memcpy(rt.spare, held + rest, k * sizeof(int));
         std::memmove(held + k, held, rest * sizeof(int));
-        std::memcpy(held, spare, k * sizeof(int));
+        std::memcpy(held, rt.spare, k * sizeof(int));
     } else {
-        std::memcpy(spare, held, rest * sizeof(int));
+        std::memcpy(rt.spare, held, rest * sizeof(int));
         std::memmove(held, held + rest, k * sizeof(int));
-        std::memcpy(held + k, spare, rest * sizeof(int));
+        std::memcpy(held + k, rt.spare, rest * sizeof(int));
     }
     g.off = 0;
     for (sharedslot *s = g.from; s != g.to; ++s) s->in = held + s->at;
@@ -189,20 +193,20 @@ ring ringof(int j) {
 lack makerings(const ringchoice &c) {
     const size_t objects = static_cast<size_t>(c.rings) + static_cast<size_t>(c.membercount);
     lack l = make("ringat", ringat, static_cast<size_t>(m) + 1, true);
-    if (!l) l = make("rings", rings, objects + 1);
-    if (!l) l = make("shared", shared, c.sharedtotal + 1);
-    if (!l) l = make("gaps", gaps, c.gapcount + 1);
-    if (!l) l = make("places", places, c.placecount + 1);
-    if (!l) l = make("spare", spare, c.spare + 1);
-    if (!l) l = resize("held", ringheld, heldcap, c.slots + 1);
+    if (!l) l = make("rings", rt.rings, objects + 1);
+    if (!l) l = make("shared", rt.shared, c.sharedtotal + 1);
+    if (!l) l = make("gaps", rt.gaps, c.gapcount + 1);
+    if (!l) l = make("places", rt.places, c.placecount + 1);
+    if (!l) l = make("spare", rt.spare, c.spare + 1);
+    if (!l) l = resize("held", rt.ringheld, rt.heldcap, c.slots + 1);
     if (l) {
         droprings();
         return l;
     }
-    ringcount = c.rings;
-    int *held = ringheld;
-    sharedslot *s = shared;
-    ring *next = rings;
+    rt.ringcount = c.rings;
+    int *held = rt.ringheld;
+    sharedslot *s = rt.shared;
+    ring *next = rt.rings;
     for (int j = 1; j <= m; ++j) {
         if (c.chosen[j] != asring) continue;
         const int *row = rowof(j);
@@ -219,18 +223,18 @@ lack makerings(const ringchoice &c) {
         held += g.len;
         s = g.to;
     }
-    if (c.gapcount > 0) std::memcpy(gaps, c.gaps, c.gapcount * sizeof(gapblock));
-    if (c.placecount > 0) std::memcpy(places, c.places, c.placecount * sizeof(int));
+    if (c.gapcount > 0) std::memcpy(rt.gaps, c.gaps, c.gapcount * sizeof(gapblock));
+    if (c.placecount > 0) std::memcpy(rt.places, c.places, c.placecount * sizeof(int));
     for (const member *f = c.members; f != c.members + c.membercount; ++f) {
         ring &g = *next++;
         ringat[f->cycle] = &g;
         g = ringof(f->cycle);
         g.lead = ringat[f->lead];
         if (c.chosen[f->cycle] == inside) {
-            g.places = places + f->first;
+            g.places = rt.places + f->first;
             continue;
         }
-        g.gaps = gaps + f->first;
+        g.gaps = rt.gaps + f->first;
         g.gapcount = f->gapcount;
         g.fixups = g.lead->len - g.len + f->gapcount;
     }
@@ -313,26 +317,26 @@ void turnwithin(ring &f, int r) {
 }
 
 void loadrings() {
-    for (ring *g = rings; g != rings + ringcount; ++g) loadring(*g);
-    loaded = ringcount > 0;
+    for (ring *g = rt.rings; g != rt.rings + rt.ringcount; ++g) loadring(*g);
+    rt.loaded = rt.ringcount > 0;
 }
 
-bool ringsloaded() { return loaded; }
+bool ringsloaded() { return rt.loaded; }
 
 void unloadrings() {
-    if (!loaded) return;
-    for (ring *g = rings; g != rings + ringcount; ++g) unloadring(*g);
-    loaded = false;
+    if (!rt.loaded) return;
+    for (ring *g = rt.rings; g != rt.rings + rt.ringcount; ++g) unloadring(*g);
+    rt.loaded = false;
 }
 
 void droprings() {
-    drop(rings);
+    drop(rt.rings);
     drop(ringat);
-    drop(shared);
-    drop(gaps);
-    drop(places);
-    drop(spare);
-    drop(ringheld, heldcap);
-    ringcount = 0;
-    loaded = false;
+    drop(rt.shared);
+    drop(rt.gaps);
+    drop(rt.places);
+    drop(rt.spare);
+    drop(rt.ringheld, rt.heldcap);
+    rt.ringcount = 0;
+    rt.loaded = false;
 }

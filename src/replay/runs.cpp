@@ -11,8 +11,11 @@ namespace {
 // Two bits a cycle, whether its repeats are known and whether it names
 // each slot once, found when a run first asks; and a bit a slot, all
 // clear between uses, for marking the slots a cycle has named.
-uint64_t *known = nullptr;
-uint64_t *seen = nullptr;
+struct runtables {
+    uint64_t *known = nullptr;
+    uint64_t *seen = nullptr;
+};
+runtables rn;
 
 bool bit(const uint64_t *t, size_t i) { return (t[i >> 6] >> (i & 63)) & 1; }
 void set(uint64_t *t, size_t i) { t[i >> 6] |= 1ULL << (i & 63); }
@@ -31,8 +34,8 @@ void reverse(const int *c, int i, int j) {
 }  // namespace
 
 lack makeruns() {
-    lack l = make("distinct", known, ((2 * static_cast<size_t>(m) + 2) >> 6) + 1, true);
-    if (!l) l = make("seen", seen, ((static_cast<size_t>(n) + 1) >> 6) + 1, true);
+    lack l = make("distinct", rn.known, ((2 * static_cast<size_t>(m) + 2) >> 6) + 1, true);
+    if (!l) l = make("seen", rn.seen, ((static_cast<size_t>(n) + 1) >> 6) + 1, true);
     if (l) dropruns();
     return l;
 }
@@ -42,20 +45,20 @@ bool norepeat(int j) {
     bool none = true;
     for (int k = 1; k <= c[0]; ++k) {
         const size_t x = static_cast<size_t>(c[k]);
-        none = none && !bit(seen, x);
-        set(seen, x);
+        none = none && !bit(rn.seen, x);
+        set(rn.seen, x);
     }
-    for (int k = 1; k <= c[0]; ++k) clear(seen, static_cast<size_t>(c[k]));
+    for (int k = 1; k <= c[0]; ++k) clear(rn.seen, static_cast<size_t>(c[k]));
     return none;
 }
 
 bool isdistinct(int j) {
     const size_t at = 2 * static_cast<size_t>(j);
-    if (!bit(known, at)) {
-        set(known, at);
-        if (norepeat(j)) set(known, at + 1);
+    if (!bit(rn.known, at)) {
+        set(rn.known, at);
+        if (norepeat(j)) set(rn.known, at + 1);
     }
-    return bit(known, at + 1);
+    return bit(rn.known, at + 1);
 }
 
 // Reversing the whole row, then its first r entries and then the rest,
@@ -68,6 +71,6 @@ void turnrow(const int *c, int r) {
 }
 
 void dropruns() {
-    drop(known);
-    drop(seen);
+    drop(rn.known);
+    drop(rn.seen);
 }
