@@ -16,6 +16,7 @@ namespace {
 // The file, a byte at a time, with the line each byte stands on.
 struct source {
     numin f;
+    bool crlf;  // lines end in CR LF, not LF
     int c;     // the next byte, EOF at the end
     unsigned long long line;  // the line c stands on
     std::string why;  // the first fault, "line N: " and what is wrong; empty while there is none
@@ -26,6 +27,9 @@ void advance(source &s) {
     if (s.c == '\n') ++s.line;
     s.c = getbyte(s.f);
 }
+
+// Whether the next byte ends the line: LF, or where lines end in CR LF, the CR.
+bool atlineend(const source &s) { return s.c == (s.crlf ? '\r' : '\n'); }
 
 bool nomemory(source &s, const lack &l) {
     char text[verdictmax];
@@ -73,9 +77,9 @@ std::string shown(const std::string &t, bool cut) {
 bool readnumber(source &s, int k, int &v, const outcome &missing) {
     if (k > 0) {
         if (s.c == ' ') advance(s);
-        else if (s.c != '\n' && s.c != EOF) return refuse(s, "numbers are separated by a single space.");
+        else if (!atlineend(s) && s.c != EOF) return refuse(s, "numbers are separated by a single space.");
     }
-    if (s.c == '\n' || s.c == EOF) return refuse(s, missing);
+    if (atlineend(s) || s.c == EOF) return refuse(s, missing);
     if (numfast::isws(static_cast<unsigned char>(s.c)))
         return refuse(s, k == 0 ? "the line begins with white space." : "numbers are separated by a single space.");
     // The token runs to the next white space; only its first bytes are kept
@@ -100,8 +104,16 @@ bool readnumber(source &s, int k, int &v, const outcome &missing) {
     return true;
 }
 
-// The line break that must follow the last number of a line of count numbers.
+// The line break that must follow the last number of a line of count
+// numbers: LF, or where lines end in CR LF, CR LF.
 bool endline(source &s, int count) {
+    if (s.crlf && s.c == '\r') {
+        advance(s);
+        if (s.c != '\n') return refuse(s, "a carriage return with no line break after it; lines end in \\r\\n.");
+        advance(s);
+        return true;
+    }
+    if (s.crlf && s.c == '\n') return refuse(s, "a line break with no carriage return before it; lines end in \\r\\n.");
     if (s.c == '\n') {
         advance(s);
         return true;
@@ -216,6 +228,7 @@ bool checktask(source &s, const rules &r) {
 
 checked checkdata(int fd, const rules &r, std::string &why) {
     source s{};
+    s.crlf = r.crlf;
     if (!fdnums(s.f, fd)) nomemory(s, s.f.nomem);
     s.line = 1;
     s.c = s.outofmem ? EOF : getbyte(s.f);

@@ -13,6 +13,7 @@ struct rules {
     bounds n, m, len;
     bool norepeats = false;  // no cycle names a slot twice
     bool notsorted = false;  // the slots are not in order before any step
+    bool crlf = false;       // lines end in CR LF, as testlib's validators take them on Windows
 };
 
 // How the task data came out.
@@ -28,6 +29,7 @@ enum checked {
 // permutation of 1..n; then one line per cycle, its length L of at least 1
 // and its L slots, each inside 1..n. Numbers are plain decimals (no sign,
 // no leading zero, at most 2147483647) with one space between two, every
-// line ends in \n, and nothing follows the last. Memory stays within the
+// line ends in \n (or \r\n, where the rules say), and nothing follows the
+// last. Memory stays within the
 // puzzle's own tables, whatever the file claims.
 checked checkdata(int fd, const rules &r, std::string &why);

@@ -1,4 +1,4 @@
-// Input validator for Polygon and the judges that run testlib validators: task data on standard input checked as validate-task checks it, with testlib's command line and outcomes.
+// Input validator for Polygon and the judges that run testlib validators: task data on standard input checked as validate-task checks it, with testlib's command line and outcomes, and its line ends: CR LF where built for Windows (as Polygon runs validators) unless FOR_LINUX is defined, LF elsewhere.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,12 +9,24 @@
 
 namespace {
 
+// testlib's validators read a line's end as the system they run on writes
+// it, CR LF on Windows, where Polygon runs them, LF elsewhere; FOR_LINUX,
+// as in testlib's own sources, makes a Windows build take LF.
+#if defined(_WIN32) && !defined(FOR_LINUX)
+constexpr bool crlf = true;
+#define LINEENDS "CR LF (\\r\\n), as on Windows"
+#else
+constexpr bool crlf = false;
+#define LINEENDS "LF (\\n)"
+#endif
+
 const char usage[] =
     "usage: validate-task-testlib [--testset SET] [--group GROUP] < TASKFILE\n"
     "A testlib validator, as Polygon runs one: exit status 0 when the task data is valid;\n"
     "3, with \"FAIL\" and the first fault and its line on standard error, when not, or for\n"
     "a command line testlib would refuse. Valid as validate-task says (validate-task\n"
-    "--help), within the bounds this file's table gives the group named by --group.\n";
+    "--help), within the bounds this file's table gives the group named by --group, its\n"
+    "lines ending in " LINEENDS ". Arguments testlib does not know are ignored.\n";
 
 // The bounds each group is held to, by the name Polygon passes with
 // --group: the first row whose group is the one named, or else the row of
@@ -30,12 +42,15 @@ const struct {
     {"", rules{}},
 };
 
-const rules &rulesfor(const std::string &group) {
+rules rulesfor(const std::string &group) {
+    rules r = groups[0].bounds;
+    bool found = false;
     for (const auto &g : groups)
-        if (group == g.group) return g.bounds;
+        if (!found && group == g.group) r = g.bounds, found = true;
     for (const auto &g : groups)
-        if (*g.group == '\0') return g.bounds;
-    return groups[0].bounds;
+        if (!found && *g.group == '\0') r = g.bounds, found = true;
+    r.crlf = crlf;
+    return r;
 }
 
 // testlib's validator options, each with its value: --testset and --group,
@@ -43,22 +58,21 @@ const rules &rulesfor(const std::string &group) {
 const char *const options[] = {"--testset", "--group", "--testOverviewLogFileName", "--testMarkupFileName", "--testCase",
                                "--testCaseFileName"};
 
-// The group the command line names, or testlib's message for one it refuses.
+// The group the command line names, or testlib's message for an option
+// without its value; arguments testlib does not know it passes over.
 bool readcall(int argc, char **argv, std::string &group, std::string &bad) {
     bad = "Validator must be run with the following arguments: [--testset testset] [--group group] "
           "[--testOverviewLogFileName fileName] [--testMarkupFileName fileName] [--testCase testCase] "
           "[--testCaseFileName fileName]";
     for (int i = 1; i < argc; ++i) {
-        bool known = false;
         for (const char *o : options) {
             if (std::strcmp(argv[i], o) != 0) continue;
-            known = true;
             const bool testset = std::strcmp(o, "--testset") == 0;
             if (i + 1 >= argc || (testset && argv[i + 1][0] == '\0')) return false;
             if (std::strcmp(o, "--group") == 0) group = argv[i + 1];
             ++i;
+            break;
         }
-        if (!known) return false;
     }
     return true;
 }

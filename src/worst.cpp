@@ -24,8 +24,9 @@ const struct {
 // Steps replayed at once by a made-up answer, as the judging replays them.
 constexpr int batch = 4096;
 
-// Each sample of a made-up answer is grown until it takes this long; the
-// least of three samples counts, for a machine that is busy only slows one.
+// Each timing is grown until it takes this long, and several of the
+// clock's own steps; the least of three counts, for a machine that is busy
+// only slows one.
 constexpr double sampletime = 0.004;
 
 // The scratch in which copying is timed holds at most this many entries
@@ -34,6 +35,42 @@ constexpr size_t leastscratch = 1 << 14;
 
 // Seconds of processor time, which neither a busy machine nor a wait inflates.
 double now() { return sysio::cputime(); }
+
+// The least a timing may take: processor time is counted in steps of the
+// clock, as coarse as 15.6 ms on some systems.
+double leasttime() {
+    static double least = 0;
+    if (least > 0) return least;
+    double step = 0;
+    for (int k = 0; k < 3; ++k) {
+        const double start = now();
+        double t;
+        while ((t = now()) == start) {
+        }
+        step = std::max(step, t - start);
+    }
+    return least = std::max(sampletime, 4 * step);
+}
+
+// The seconds a unit of work takes, work(reps) doing reps times units of
+// it: the least of three timings, each grown until it takes long enough.
+template <typename F>
+double perunit(F work, double units) {
+    double best = 1e9;
+    long long reps = 1;
+    for (int round = 0; round < 3;) {
+        const double start = now();
+        work(reps);
+        const double t = now() - start;
+        if (t < leasttime() && reps < (1LL << 40)) {
+            reps *= 2;
+            continue;
+        }
+        best = std::min(best, t / (static_cast<double>(reps) * units));
+        ++round;
+    }
+    return best;
+}
 
 // What copying costs here, in seconds.
 struct costs {
@@ -44,36 +81,38 @@ struct costs {
 };
 
 // The seconds a copy takes along made-up rows scattered over the first
-// span entries of t, as a step copies along its row: the least of three.
+// span entries of t, as a step copies along its row.
 double timecopies(int *t, size_t span) {
-    const uint32_t count = 1 << 20;
-    double best = 1;
-    for (int round = 0; round < 3; ++round) {
-        size_t to = 0;
-        const double start = now();
-        // Each slot from a step of its own through the table, so that no copy
-        // waits on the one before to know where it reads.
-        for (uint32_t k = 0; k < count; ++k) {
-            const uint32_t h = (k + static_cast<uint32_t>(round) * 977u) * 2654435761u;
-            const size_t from = static_cast<size_t>((static_cast<uint64_t>(h) * span) >> 32);
-            t[to] = t[from];
-            to = from;
-        }
-        best = std::min(best, (now() - start) / static_cast<double>(count));
-    }
-    return best;
+    const uint32_t count = 1 << 16;
+    uint32_t k = 0;
+    return perunit(
+        [&](long long reps) {
+            size_t to = 0;
+            // Each slot from a step of its own through the table, so that no
+            // copy waits on the one before to know where it reads; the count
+            // in a local, which no copy into t can change.
+            uint32_t at = k;
+            for (long long r = 0; r < reps; ++r)
+                for (uint32_t end = at + count; at != end; ++at) {
+                    const uint32_t h = at * 2654435761u;
+                    const size_t from = static_cast<size_t>((static_cast<uint64_t>(h) * span) >> 32);
+                    t[to] = t[from];
+                    to = from;
+                }
+            k = at;
+        },
+        count);
 }
 
 // The seconds an entry takes moved in a block, as a ring is turned back.
 double timemoves(int *t, size_t size) {
     const size_t half = size / 2;
-    double best = 1;
-    for (int round = 0; round < 3; ++round) {
-        const double start = now();
-        std::memmove(t + (round % 2 == 0 ? 1 : 0), t + (round % 2 == 0 ? 0 : 1), half * sizeof(int));
-        best = std::min(best, (now() - start) / static_cast<double>(half));
-    }
-    return best;
+    return perunit(
+        [&](long long reps) {
+            for (long long r = 0; r < reps; ++r)
+                std::memmove(t + (r % 2 == 0 ? 1 : 0), t + (r % 2 == 0 ? 0 : 1), half * sizeof(int));
+        },
+        static_cast<double>(half));
 }
 
 // The seconds a step takes to read: an answer of batch steps, each the
@@ -91,19 +130,24 @@ lack timeparse(double &parse) {
         return l;
     }
     for (int s = 0; s < batch; ++s) std::memcpy(text + static_cast<size_t>(s) * width, digits, static_cast<size_t>(width));
-    parse = 1;
-    for (int round = 0; round < 3; ++round) {
-        numin f;
-        if (!memnums(f, text, size)) break;
-        bool unread = false;
-        const double start = now();
-        readrange(f, steps, batch, 1, cyclecount(), &unread);
-        parse = std::min(parse, (now() - start) / batch);
-        closenums(f);
-    }
+    lack nomem;
+    parse = perunit(
+        [&](long long reps) {
+            for (long long r = 0; r < reps && !nomem; ++r) {
+                numin f;
+                if (!memnums(f, text, size)) {
+                    nomem = f.nomem;
+                    break;
+                }
+                bool unread = false;
+                readrange(f, steps, batch, 1, cyclecount(), &unread);
+                closenums(f);
+            }
+        },
+        batch);
     drop(text);
     drop(steps);
-    return {};
+    return nomem;
 }
 
 // The costs measured in a scratch table as large as the arrangement, or as
@@ -138,21 +182,15 @@ double boundof(int j, const costs &c) {
 // enough to time; guess is what a step was reckoned to take.
 template <typename F>
 lack timesteps(int *steps, F pick, double guess, double &took) {
-    int count = static_cast<int>(std::min<double>(batch, std::max(2.0, sampletime / 4 / guess)));
-    took = 1e9;
-    for (int round = 0; round < 3;) {
-        for (int s = 0; s < count; ++s) steps[s] = pick(s);
-        const double start = now();
-        if (lack l = applysteps(steps, count)) return l;
-        const double t = now() - start;
-        if (t < sampletime && count < batch) {
-            count = std::min(batch, count * 4);
-            continue;
-        }
-        took = std::min(took, t / count);
-        ++round;
-    }
-    return {};
+    const int count = static_cast<int>(std::min<double>(batch, std::max(2.0, sampletime / 4 / guess)));
+    for (int s = 0; s < count; ++s) steps[s] = pick(s);
+    lack nomem;
+    took = perunit(
+        [&](long long reps) {
+            for (long long r = 0; r < reps && !nomem; ++r) nomem = applysteps(steps, count);
+        },
+        count);
+    return nomem;
 }
 
 // A small generator of made-up steps; the same answers every run.

@@ -227,17 +227,19 @@ TEST(Faults, IcpcFeedbackFilesAndStandardInput) {
         // the answer on standard input
         {"standard input interrupted", "read@stdin#1=EINTR", 42, accepted, "10\n", ""},
         {"standard input a byte at a time", "read@stdin=short:1", 42, accepted, "10\n", ""},
-        {"standard input fails at once", "read@stdin#1=EIO", 1, "The answer on standard input cannot be read.\n", none,
-         "The answer on standard input cannot be read.\n"},
+        {"standard input fails at once", "read@stdin#1=EIO", 1, "The answer on standard input cannot be read.\n", none, ""},
         {"standard input fails after its first piece", "read@stdin#1=short:3 read@stdin#2=EIO", 1,
-         "The answer on standard input cannot be read.\n", none, "The answer on standard input cannot be read.\n"},
+         "The answer on standard input cannot be read.\n", none, ""},
         {"a terminal that ends the answer early", "read@stdin#1=short:3 read@stdin#2=zero", 43,
          "Wrong at step 2. (0)\nthe file ends after 1 of its 2 steps.\n", none, ""},
-        {"the answer file fails", "read@answer.txt#1=EIO", 1, "Answer file not found.\n", none, "Answer file not found.\n"},
-        {"the jury answer's copy of the arrangement cannot be made", "alloc@start=ENOMEM", 1, startlost, none, startlost},
+        // a judge error's message goes to judgemessage.txt, or where that cannot be written, to standard error
+        {"the answer file fails", "read@answer.txt#1=EIO", 1, "Answer file not found.\n", none, ""},
+        {"the answer file fails and judgemessage.txt cannot be written", "read@answer.txt#1=EIO write@judgemessage.txt=ENOSPC",
+         1, none, none, "Answer file not found.\n"},
+        {"the jury answer's copy of the arrangement cannot be made", "alloc@start=ENOMEM", 1, startlost, none, ""},
         // memory that runs out while the jury answer is replayed is no fault of the jury answer's
-        {"a table of the replay cannot be had", "alloc@distinct=ENOMEM", 1, replaylost, none, replaylost},
-        {"the buffer of standard input cannot be had", "alloc@buffer#3=ENOMEM", 1, bufferlost, none, bufferlost},
+        {"a table of the replay cannot be had", "alloc@distinct=ENOMEM", 1, replaylost, none, ""},
+        {"the buffer of standard input cannot be had", "alloc@buffer#3=ENOMEM", 1, bufferlost, none, ""},
     };
     for (const icpcrow &r : rows) {
         std::string cmd = "rm -rf '" + dir + "' && mkdir '" + dir + "'";

@@ -9,6 +9,15 @@
 
 namespace {
 
+// The task data with the line ends testlib's validators want where the
+// build under test runs: CR LF on Windows, LF elsewhere.
+std::string withlineends(const std::string &text) {
+    if (!windowsbuild()) return text;
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return crlf;
+}
+
 // validate-task [flags] < TASK: exit 42 valid, 43 with "line N: reason".
 TEST(ValidateTask, LayoutAndDataModel) {
     // One slot and a cycle of 32762 steps on it make 65536 bytes, a block
@@ -94,8 +103,13 @@ TEST(ValidateTask, LayoutAndDataModel) {
         ran got = runprog({VALIDATE_TASK}, putfile("task", r.task));
         EXPECT_EQ(got.status, r.status) << r.what << ": " << shown(r.task) << "\n" << got.out;
         EXPECT_EQ(got.out, r.out) << r.what << ": " << shown(r.task);
-        // The testlib validator checks alike, in testlib's outcomes.
-        ran testlib = runprog({VALIDATE_TASK_TESTLIB, "--testset", "tests", "--group", "1"}, putfile("task", r.task));
+        // The testlib validator checks alike, in testlib's outcomes, on lines
+        // ended as its system ends them; where they end matters, its own table
+        // tells (LineEndsOfTheSystem).
+        const bool ends = r.task.find('\r') != std::string::npos || r.out.find("line break") != std::string::npos ||
+                          r.out.find("end of the line") != std::string::npos;
+        if (windowsbuild() && ends) continue;
+        ran testlib = runprog({VALIDATE_TASK_TESTLIB, "--testset", "tests", "--group", "1"}, putfile("task", withlineends(r.task)));
         EXPECT_EQ(testlib.status, r.status == 42 ? 0 : 3) << r.what << ", validate-task-testlib: " << shown(r.task);
         EXPECT_EQ(testlib.out, "") << r.what << ", validate-task-testlib";
         EXPECT_EQ(testlib.err, r.out.empty() ? "" : "FAIL " + r.out) << r.what << ", validate-task-testlib";
@@ -203,6 +217,32 @@ TEST(ValidateTask, Flags) {
 }
 
 // validate-task-testlib's command line, as testlib's registerValidation reads one.
+// A Windows build reads lines as Windows ends them, CR LF, as testlib's
+// validators do there, and refuses a bare LF; any other build the reverse.
+TEST(ValidateTestlib, LineEndsOfTheSystem) {
+    const std::string lf = example, crlf = "3 2\r\n2 3 1\r\n3 1 2 3\r\n2 1 2\r\n";
+    const std::string bare = "FAIL line 1: a line break with no carriage return before it; lines end in \\r\\n.\n";
+    const std::string cr = "FAIL line 1: a carriage return before the line break; lines end in \\n alone.\n";
+    const struct {
+        const char *what;
+        std::string task;
+        int linux, windows;
+        std::string linuxerr, windowserr;
+    } rows[] = {
+        {"lines ending in LF", lf, 0, 3, "", bare},
+        {"lines ending in CR LF", crlf, 3, 0, cr, ""},
+        {"CR LF but for the last line", "1 0\r\n1\n", 3, 3, cr, "FAIL line 2: a line break with no carriage return before it; lines end in \\r\\n.\n"},
+        {"a CR alone", "1 0\r1\r\n", 3, 3, "FAIL line 1: the line goes on after its 2 numbers.\n",
+         "FAIL line 1: a carriage return with no line break after it; lines end in \\r\\n.\n"},
+        {"n = 0: the empty list line", "0 0\r\n\r\n", 3, 0, cr, ""},
+    };
+    for (const auto &r : rows) {
+        ran got = runprog({VALIDATE_TASK_TESTLIB}, putfile("task", r.task));
+        EXPECT_EQ(got.status, windowsbuild() ? r.windows : r.linux) << r.what;
+        EXPECT_EQ(astext(got.err), windowsbuild() ? r.windowserr : r.linuxerr) << r.what;
+    }
+}
+
 TEST(ValidateTestlib, CommandLine) {
     const std::string refused =
         "FAIL Validator must be run with the following arguments: [--testset testset] [--group group] "
@@ -220,12 +260,17 @@ TEST(ValidateTestlib, CommandLine) {
         {"--testset as the last argument", {"--testset"}, 3, refused},
         {"--testset with an empty value", {"--testset", ""}, 3, refused},
         {"--group as the last argument", {"--group"}, 3, refused},
-        {"an argument testlib does not know", {"n", "1", "8"}, 3, refused},
+        {"--testset T as the last two arguments", {"extra", "--testset", "tests"}, 0, ""},
+        {"--group G as the last two arguments", {"--testset", "tests", "--group", "g"}, 0, ""},
+        {"--group G as the first two, then others", {"--group", "g", "--testset", "tests"}, 0, ""},
+        {"arguments testlib does not know are ignored, as testlib ignores them", {"n", "1", "8"}, 0, ""},
+        {"an option testlib does not know, with a value", {"--foo", "bar"}, 0, ""},
+        {"a known option's value is still checked beside unknown ones", {"--foo", "bar", "--testset", ""}, 3, refused},
     };
     for (const auto &r : rows) {
         std::vector<std::string> argv = {VALIDATE_TASK_TESTLIB};
         argv.insert(argv.end(), r.args.begin(), r.args.end());
-        ran got = runprog(argv, putfile("task", example));
+        ran got = runprog(argv, putfile("task", withlineends(example)));
         EXPECT_EQ(got.status, r.status) << r.what;
         EXPECT_EQ(got.out, "") << r.what;
         EXPECT_EQ(got.err, r.err) << r.what;
