@@ -13,11 +13,11 @@ icpc=(
   "no-accepted|rm -r submissions/accepted|1|FAIL: no submission under submissions/accepted/"
   "no-problem-yaml|rm problem.yaml|1|FAIL: no problem.yaml"
   "no-secret-testdata|rm data/secret/testdata.yaml|1|FAIL: no data/secret/testdata.yaml"
-  "not-scoring|sed -i 's/^type: scoring/type: pass-fail/' problem.yaml|1|FAIL: problem.yaml must say type: scoring"
+  "not-scoring|sed -i 's/^type: scoring/type: pass-fail/' problem.yaml|1|FAIL: problem.yaml: a pass-fail problem's validator_flags must give accept_at S"
   "not-custom-score|sed -i '/^validation:/d' problem.yaml|1|FAIL: problem.yaml must say validation: custom score"
   "range-kept-over-8-cases|for k in 1 2 3 4; do cp data/secret/\$k.in data/secret/1\$k.in; cp data/secret/\$k.ans data/secret/1\$k.ans; done|1|FAIL: accepted-bfs scores 80 on data/secret, outside its range 0 40"
   "falling-thresholds|printf '3\n2 1 3\n12 8 6\n' > data/secret/1.ans|0|warning: PKG/data/secret/1.ans: the thresholds fall (its thresholds: 12 8 6)"
-  "thresholds-below-the-jury|printf '3\n2 1 3\n1 2 2\n' > data/secret/1.ans|1|FAIL: accepted-bfs on PKG/data/secret/1.in: exit 42, score 1, not accepted with 10 (the threshold warning for PKG/data/secret/1.ans above says why)"
+  "thresholds-below-the-jury|printf '3\n2 1 3\n1 2 2\n' > data/secret/1.ans|1|FAIL: accepted-bfs on data/secret/1.in: AC, score 1, not accepted with 10 (the threshold warning for PKG/data/secret/1.ans above says why): Right. (Steps = "
   "an-answer-file-not-accepted|printf '1\n2\n' > data/secret/1.ans|1|FAIL: the answer file PKG/data/secret/1.ans is not accepted as a team answer (exit 1), so no submission is judged on it: jury answer: Wrong | jury answer: 4 of 5 slots do not hold their own number: slot 1 holds 5, slot 2 holds 1, slot 4 holds 2, slot 5 holds 4."
   "long-cycles-in-orders-of-their-own|pairoforders data/secret/5.in|1|warning: data/secret/5.in: a solver's answer could take longer than a judge lets a checker run: past CMS's 10 s"
   "a path with spaces in it|true|0|accepted-bfs                                 10         40         40"
@@ -30,9 +30,25 @@ icpc=(
   "2025-09-no-output-validator|convert && rm -r output_validator|1|cannot check PKG: no output validator: the 2025-09 format wants output_validator/"
   "2025-09-validation-kept|convert && echo 'validation: custom score' >> problem.yaml|1|FAIL: problem.yaml: validation is no key of the 2025-09 format"
   "2025-09-testdata-yaml|convert && printf 'range: 0 40\n' > data/secret/testdata.yaml|1|FAIL: data/secret/testdata.yaml: testdata.yaml is the legacy format's; the 2025-09 format reads test_group.yaml"
-  "2025-09-case-above-its-maximum|convert && sed -i 's/^max_score: 40/max_score: 20/' data/secret/test_group.yaml|1|FAIL: accepted-bfs on data/secret/1.in: score.txt says 10, above the case's maximum 5"
+  "2025-09-case-above-its-maximum|convert && sed -i -e '/score_multiplier/d' -e 's/^output_validator_args:$/output_validator_args: []/' -e 's/^max_score: 40/max_score: 20/' data/secret/test_group.yaml|1|FAIL: accepted-bfs on data/secret/1.in: score.txt says 10, above the case's maximum 5"
   "2023-07-draft|convert && sed -i 's/^problem_format_version: .*/problem_format_version: 2023-07-draft/' problem.yaml|0|accepted-bfs                                  0         40         40"
   "intact|true|0|accepted-bfs                                 10         40         40"
+  # names and files the verifier refuses
+  "a-case-named-with-a-space|mv data/secret/1.in 'data/secret/case 1.in' && mv data/secret/1.ans 'data/secret/case 1.ans'|1|FAIL: data/secret/case 1.in: the name 'case 1.in' breaks the format's pattern"
+  "a-submission-named-with-a-space|mv submissions/accepted/bfs.cpp 'submissions/accepted/my bfs.cpp'|1|FAIL: submissions/accepted/my bfs.cpp: the name 'my bfs.cpp' breaks the format's pattern"
+  "an-answer-file-with-no-input|cp data/secret/1.ans data/secret/9.ans|1|FAIL: data/secret/9.ans has no input file 9.in"
+  "an-accepted-submission-below-the-top|sed -i 's/^range: 0 40/range: 0 50/' data/testdata.yaml|1|FAIL: accepted-bfs scores 40, below the top of data/'s range, 50"
+  "a-range-above-what-the-cases-give|sed -i 's/^range: 0 40/range: 0 50/' data/testdata.yaml|1|warning: data/'s range goes up to 50, above the 40 its cases can give"
+  "a-wrong-answer-among-the-accepted|cp submissions/wrong_answer/nothing.cpp submissions/accepted/|1|FAIL: accepted-nothing on data/sample/1.in: WA, score 0, not accepted with 10: Wrong | the step count is 0"
+  "a-validator-flag-mistyped|sed -i 's/^on_reject: continue/on_reject: continue\noutput_validator_flags: thresholdz 1 2 3/' data/testdata.yaml|1|cannot check PKG: the output validator refuses its flags on data/sample/1.in: checker-icpc: unknown validator flag \"thresholdz\""
+  # what DOMjudge reads of a scoring package
+  "an-empty-grader_flags|sed -i 's/^grader_flags: sum/grader_flags: \x27\x27/' data/secret/testdata.yaml|0|warning: data/secret/testdata.yaml: grader_flags is empty, which DOMjudge warns of"
+  "on_reject-not-restated|sed -i '/^on_reject/d' data/secret/testdata.yaml|0|warning: data/secret/testdata.yaml gives no on_reject: continue, which data/testdata.yaml gives"
+  "a-partially-accepted-stating-no-score|sed -i '/@EXPECTED_SCORE@/d' submissions/partially_accepted/longer.cpp|0|warning: submissions/partially_accepted/longer.cpp states no score: DOMjudge maps partially_accepted to no result, and reads a submission's @EXPECTED_SCORE@: 18"
+  "a-partially-accepted-stating-another-score|sed -i 's/@EXPECTED_SCORE@: 18/@EXPECTED_SCORE@: 17/' submissions/partially_accepted/longer.cpp|0|warning: submissions/partially_accepted/longer.cpp states @EXPECTED_SCORE@: 17, but scores 18, which DOMjudge would list as unexpected"
+  # 2025-09: a score file in a pass-fail group is a judge error
+  "2025-09-a-score-file-in-the-sample|convert && sed -i '/no_score/d' data/sample/test_group.yaml && sed -i 's/^output_validator_args:$/output_validator_args: []/' data/sample/test_group.yaml|1|FAIL: accepted-bfs on data/sample/1.in: the output validator wrote score.txt in a pass-fail group (outside data/secret)"
+  "2025-09-score.txt-for-multipliers|convert && sed -i '/score_multiplier/d' data/secret/test_group.yaml && sed -i 's/^output_validator_args:$/output_validator_args: []/' data/secret/test_group.yaml|0|accepted-bfs                                  0         40         40"
 )
 
 # init.yml's test cases in block YAML, as valid as the example's flow YAML,
@@ -101,7 +117,10 @@ most=$(nproc)
 check() {
   local row=$1 kind=$2 name change want line
   IFS='|' read -r name change want line <<< "$row"
-  local copy=$work/$kind-$name
+  # Each copy in a folder of its own, named as the problem is: a package's
+  # folder is its short name.
+  local copy=$work/$kind-$name/cyclesort
+  mkdir -p "$work/$kind-$name"
   cp -r "$3" "$copy"
   (cd "$copy" && eval "$change")
   local flags=()
@@ -117,7 +136,7 @@ for row in "${dmoj[@]}"; do check "$row" dmoj "$work/complete/dmoj/cyclesort" "$
 wait "${pids[@]}"
 for row in "${rows[@]}"; do
   IFS='|' read -r kind name change want line <<< "$row"
-  copy=$work/$kind-$name
+  copy=$work/$kind-$name/cyclesort
   line=${line//PKG/$copy}
   got=$(cat "$copy.status")
   if [ "$got" != "$want" ] || ! grep -qF -- "$line" "$copy.out"; then

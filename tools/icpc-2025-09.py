@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a legacy ICPC package of this problem in the 2025-09 format's layout: problem.yaml without validation, statement/,
-one output_validator/, test_group.yaml instead of testdata.yaml (the flags as args, a group's range as its max_score), and
-partially accepted submissions under accepted/ with the scores submissions.yaml then holds them to.
+one output_validator/, test_group.yaml instead of testdata.yaml (the flags as args, a group's range as its max_score; the
+pass-fail groups outside data/secret with checker-icpc's no_score, the scored ones with score_multiplier), and partially
+accepted submissions under accepted/ with the scores submissions.yaml then holds them to.
 
 Usage: tools/icpc-2025-09.py LEGACY_PACKAGE NEW_PACKAGE   (needs python3 with PyYAML; NEW_PACKAGE must not exist)
 """
@@ -18,9 +19,8 @@ def load(path):
         return yaml.safe_load(f) or {}
 
 
-def save(path, data, comment):
+def save(path, data):
     with open(path, "w") as f:
-        f.write("# %s\n" % comment)
         yaml.safe_dump(data, f, default_flow_style=False, sort_keys=False)
 
 
@@ -32,7 +32,7 @@ def main(src, dst):
     problem["problem_format_version"] = "2025-09"
     for key in ("validation", "validator_flags", "grading"):
         problem.pop(key, None)
-    save(os.path.join(dst, "problem.yaml"), problem, "The example package in the 2025-09 format, written by tools/icpc-2025-09.py.")
+    save(os.path.join(dst, "problem.yaml"), problem)
     os.rename(os.path.join(dst, "problem_statement"), os.path.join(dst, "statement"))
     validators = sorted(os.listdir(os.path.join(dst, "output_validators")))
     if len(validators) != 1:
@@ -59,13 +59,17 @@ def main(src, dst):
             if legacy.get(old):
                 group[new] = shlex.split(str(legacy[old]))
         sample = os.path.relpath(root, data).split(os.sep)[0] == "sample"
+        # A group outside data/secret is pass-fail, where a score file is a
+        # judge error; a scored one takes its cases' scores as multipliers of
+        # their maximum, which fit any max_score.
+        group["output_validator_args"] = group.get("output_validator_args", []) + (["no_score"] if sample else ["score_multiplier"])
         if "range" in legacy and not sample:
             group["max_score"] = int(float(str(legacy["range"]).split()[1]))
             group["score_aggregation"] = "sum"
         if os.path.relpath(root, data) == "secret":
             maxscore = group.get("max_score", 100)
         if group and (os.path.dirname(root) == data or os.path.dirname(root) == os.path.join(data, "secret")):
-            save(os.path.join(root, "test_group.yaml"), group, "From the legacy package's testdata.yaml.")
+            save(os.path.join(root, "test_group.yaml"), group)
 
     # Accepted submissions score full marks; partially accepted ones are accepted, and score less.
     subs = os.path.join(dst, "submissions")
@@ -78,7 +82,7 @@ def main(src, dst):
             os.rename(os.path.join(partial, name), os.path.join(subs, "accepted", name))
             rules["accepted/" + name] = {"score": [0, maxscore - 1]}
         os.rmdir(partial)
-    save(os.path.join(subs, "submissions.yaml"), rules, "What each submission must score.")
+    save(os.path.join(subs, "submissions.yaml"), rules)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 
 Usage: examples/icpc/check-package.sh [--werror] [PACKAGE_DIR]   (run through the .sh; CXX picks the compiler)
 """
+import collections
 import fnmatch
 import os
 import re
@@ -79,12 +80,20 @@ class Layout:
         if not self.legacy and self.version not in ("2023-07-draft", "2025-09"):
             check.cannot("problem_format_version %s is none this check knows: legacy, 2023-07-draft or 2025-09" % self.version)
         self.config = "testdata.yaml" if self.legacy else "test_group.yaml"
+        # A legacy pass-fail package, as DOMjudge 9.0.0 judges one: checker-icpc accepts only at a score (accept_at).
+        self.passfail = self.legacy and str(self.problem.get("type", "pass-fail")) == "pass-fail"
 
     def checkproblem(self):
         c, p = self.check, self.problem
         if not os.path.isfile(c.path("problem.yaml")):
             c.fail("no problem.yaml: the judges read the problem's type and validation from it")
-        if self.legacy:
+        if self.passfail:
+            if str(p.get("validation")) != "custom":
+                c.fail("problem.yaml must say validation: custom, for checker-icpc judges the cases; it says %s" % p.get("validation", "nothing"))
+            if "accept_at" not in words(p.get("validator_flags")):
+                c.fail("problem.yaml: a pass-fail problem's validator_flags must give accept_at S (and no_score), so that "
+                       "only an answer of that score is accepted; they are %r" % p.get("validator_flags", ""))
+        elif self.legacy:
             for key, value in (("type", "scoring"), ("validation", "custom score")):
                 got = p.get(key)
                 if str(got) != value:
@@ -173,9 +182,12 @@ def checkconfigs(check, layout):
     """Every group configuration's keys, and the groups of data/secret, as the format allows them."""
     data = check.path("data")
     secret = check.path("data", "secret")
+    if layout.passfail:
+        return
     if layout.legacy:
         if not os.path.isfile(os.path.join(secret, "testdata.yaml")):
             check.fail("no data/secret/testdata.yaml: it sets the secret cases' grader_flags and score range")
+        domjudgereading(check, data)
         return
     for root, dirs, files in os.walk(data):
         dirs.sort()
@@ -193,26 +205,81 @@ def checkconfigs(check, layout):
             check.fail("data/secret holds test cases and test data groups both, which the %s format does not allow" % layout.version)
 
 
-def main(argv):
-    werror = "--werror" in argv
-    args = [a for a in argv if a != "--werror"]
-    pkg = os.path.abspath(args[0] if args else os.path.join(HERE, "cyclesort"))
-    check = Check(pkg, werror)
-    if not os.path.isdir(pkg):
-        check.cannot("it is not a folder")
-    layout = Layout(check)
-    layout.checkproblem()
-    if not os.path.isdir(check.path("data")):
-        check.cannot("it has no data/ folder of test cases")
-    if not os.path.isdir(check.path("data", "secret")):
-        check.fail("no data/secret/ folder: the judges score the secret cases")
-    checkconfigs(check, layout)
-    inputs = layout.inputvalidators()
-    subs = layout.submissions()
-    if check.fails:
-        sys.exit(1)
-    valflags = words(layout.problem.get("validator_flags")) if layout.legacy else []
+def domjudgereading(check, data):
+    """What DOMjudge makes of a legacy scoring package's testdata.yaml files: it reads each on its own (nothing is
+    inherited), and warns of grader_flags it does not know, an empty one among them."""
+    top = readyaml(check, os.path.join(data, "testdata.yaml"))
+    for root, dirs, files in os.walk(data):
+        dirs.sort()
+        if root == data or not any(f.endswith(".in") for f in files) and "testdata.yaml" not in files:
+            continue
+        path = os.path.join(root, "testdata.yaml")
+        cfg = readyaml(check, path)
+        flags = cfg.get("grader_flags")
+        if flags is not None and not words(flags):
+            check.warn("%s: grader_flags is empty, which DOMjudge warns of (\"Unknown flags ''\"); say sum, the default, "
+                       "which keeps ignore_sample from being inherited just as well" % check.rel(path))
+        if top.get("on_reject") == "continue" and cfg.get("on_reject") != "continue":
+            check.warn("%s gives no on_reject: continue, which data/testdata.yaml gives: DOMjudge reads each group's file "
+                       "on its own, so there the group would stop at its first rejected case and its sum come short" %
+                       check.rel(path) if os.path.isfile(path) else
+                       "%s has no testdata.yaml: DOMjudge reads each group's file on its own, so data/testdata.yaml's "
+                       "on_reject: continue does not reach it" % check.rel(root))
 
+
+NAMEPATTERN = re.compile(r"^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$")
+
+
+def checknames(check):
+    """Every file and folder name as the verifier takes them, and the package's own name as a short name."""
+    if not re.match(r"^[a-z0-9]+$", os.path.basename(check.pkg)):
+        check.fail("the package's folder is named %r: its short name must be [a-z0-9]+" % os.path.basename(check.pkg))
+    for root, dirs, files in os.walk(check.pkg):
+        for name in dirs + files:
+            if not NAMEPATTERN.match(name) and name not in (".timelimit", ".gitignore", ".git"):
+                check.fail("%s: the name %r breaks the format's pattern %s" % (check.rel(os.path.join(root, name)), name,
+                                                                            NAMEPATTERN.pattern))
+    for root, _, files in os.walk(check.path("data")):
+        for f in files:
+            if f.endswith(".ans") and f[:-4] + ".in" not in files:
+                check.fail("%s has no input file %s.in" % (check.rel(os.path.join(root, f)), f[:-4]))
+
+
+def expectedscore(path):
+    """The score a submission's source states it gets with DOMjudge's annotation, @EXPECTED_SCORE@: N; None without."""
+    try:
+        with open(path, errors="replace") as f:
+            m = re.search(r"@EXPECTED_SCORE@: *(\S+)", f.read())
+    except OSError:
+        return None
+    return m.group(1) if m else None
+
+
+# What judged a submission on a case came to: the verdict, the score (that of score.txt, or score_multiplier.txt's
+# multiplier, which the group's case maximum scales), the judge's message, the answer's steps, and which score file the
+# output validator wrote.
+Result = collections.namedtuple("Result", "verdict score message steps scorefile")
+Submission = collections.namedtuple("Submission", "name folder relpath binary source")
+ACCEPTED, REJECTED = 42, 43  # the format's exit codes for an output validator
+
+
+def readargs(argv):
+    """--werror, --parts PARTS (for verifyproblem), and the package's folder."""
+    werror, parts, rest = False, None, []
+    while argv:
+        a = argv.pop(0)
+        if a == "--werror":
+            werror = True
+        elif a == "--parts":
+            parts = argv.pop(0).split(",") if argv else []
+        else:
+            rest.append(a)
+    return werror, parts, os.path.abspath(rest[0] if rest else os.path.join(HERE, "cyclesort"))
+
+
+def buildall(check, layout, subs):
+    """The output validator, the input validators, the C++ submissions and the checker for --worst, built side by
+    side: (validator, [(name, input validator)], [Submission], checker)."""
     builder = Builder(check)
     validator = os.path.join(check.work, "output_validator")
     vsources = program(layout.validator())
@@ -220,7 +287,7 @@ def main(argv):
         check.cannot("no C++ source in the output validator %s" % check.rel(layout.validator()))
     builder.build(validator, vsources, " ".join(map(check.rel, vsources)))
     validators = []
-    for i, v in enumerate(inputs):
+    for i, v in enumerate(layout.inputvalidators()):
         src = program(v)
         if not src:
             check.fail("input validator %s has no C++ source" % check.rel(v))
@@ -229,9 +296,9 @@ def main(argv):
         builder.build(out, src, " ".join(map(check.rel, src)))
         validators.append((os.path.splitext(os.path.basename(v))[0], out))
     judged = []
+    known = LEGACYFOLDERS if layout.legacy else tuple(DEFAULTS)
     for folder, path in subs:
         src = program(path)
-        known = LEGACYFOLDERS if layout.legacy else tuple(DEFAULTS)
         if not src:
             print("note: %s is not C++; not judged here" % path)
             continue
@@ -241,142 +308,226 @@ def main(argv):
         name = "%s-%s" % (folder, os.path.splitext(os.path.basename(path))[0])
         out = os.path.join(check.work, name)
         builder.build(out, src, " ".join(map(check.rel, src)))
-        judged.append((name, folder, os.path.relpath(path, check.path("submissions")), out))
+        judged.append(Submission(name, folder, os.path.relpath(path, check.path("submissions")), out, src[0]))
     timing = os.path.join(check.work, "timing")
     onefile("checker", timing + ".cpp")
     builder.build(timing, [timing + ".cpp"], "the checker")
     builder.wait()
+    return validator, validators, judged, timing
 
-    cases = sorted(os.path.join(root, f) for root, _, files in os.walk(check.path("data")) for f in files if f.endswith(".in"))
-    if not cases:
-        check.cannot("no test case (*.in) under data/")
-    sample = check.path("data", "sample")
-    fb = os.path.join(check.work, "feedback")
 
-    def judge(casein, ans, output, flags):
-        """checker-icpc on one output: its status, score.txt, judgemessage.txt and seconds."""
-        if os.path.isdir(fb):
-            for f in os.listdir(fb):
-                os.remove(os.path.join(fb, f))
-        else:
-            os.mkdir(fb)
-        status, _, _, took = run([validator, casein, ans, fb + "/"] + flags, stdin=output)
+class Judge:
+    """checker-icpc on one output, as the judges call it, in a feedback folder of its own."""
+
+    def __init__(self, check, validator):
+        self.validator, self.fb = validator, os.path.join(check.work, "feedback")
+
+    def __call__(self, casein, ans, output, flags):
+        """Its status, the score it wrote and in which file (score.txt or score_multiplier.txt), judgemessage.txt, and
+        seconds."""
+        shutil.rmtree(self.fb, ignore_errors=True)
+        os.mkdir(self.fb)
+        status, _, _, took = run([self.validator, casein, ans, self.fb + "/"] + flags, stdin=output)
+
         def read(name):
             try:
-                with open(os.path.join(fb, name)) as f:
+                with open(os.path.join(self.fb, name)) as f:
                     return f.read().strip()
             except OSError:
                 return None
-        return status, read("score.txt"), read("judgemessage.txt") or "", took
+        scorefile = next((f for f in ("score.txt", "score_multiplier.txt") if read(f) is not None), None)
+        return status, read(scorefile) if scorefile else None, scorefile, read("judgemessage.txt") or "", took
 
-    results = {}  # (submission, case) -> (verdict, score, message, steps)
-    slowest, worst, blamed = {}, {}, set()
+
+def caseflags(layout, valflags, validators, own, cfgs):
+    """The input validators' flags and the output validator's for one case, as its format gives them."""
+    if layout.legacy:
+        inflags = {name: words(nearest("input_validator_flags", own, cfgs)) for name, _ in validators}
+        return inflags, valflags + words(nearest("output_validator_flags", own, cfgs))
+    given = nearest("input_validator_args", own, cfgs, [])
+    inflags = {name: words(given.get(name, []) if isinstance(given, dict) else given) for name, _ in validators}
+    return inflags, words(nearest("output_validator_args", own, cfgs, []))
+
+
+def checkcase(check, casein, ans, inflags, outflags, validators, timing, worst, blamed):
+    """What is checked of a case before any submission: every input validator, the answer file's thresholds, and
+    what a solver's answer could cost there."""
+    rel = check.rel(casein)
+    for name, v in validators:
+        status, out, err, _ = run([v] + inflags[name], stdin=casein)
+        if status != 42:
+            check.fail("the input validator refuses %s (exit %s): %s" % (casein, status, (out + err).decode(errors="replace")[:300]))
+    for line in thresholdwarnings(timing, ans, outflags):
+        check.warn("%s: %s" % (ans, line))
+        blamed.add(casein)
+    line, past, untold = worstcase(timing, casein)
+    worst[casein] = line[len("worst case: "):] if line else untold
+    if untold:
+        check.warn("%s: %s" % (rel, untold))
+    elif past:
+        check.warn("%s: a solver's answer could take longer than a judge lets a checker run: past %s; %s; bound its "
+                   "cycles' lengths, or keep long cycles from sharing most slots in orders of their own (the setter's "
+                   "guide, step 7)" % (rel, ", ".join("%s's %s s" % p for p in past), worst[casein]))
+
+
+def judgecases(check, layout, cases, judged, judge, timing, validators):
+    """Every case judged with its answer file and every submission: the results by (submission, case), the checker's
+    slowest run on each case, what a solver's answer could cost there, and the cases whose thresholds were warned of."""
+    valflags = words(layout.problem.get("validator_flags")) if layout.legacy else []
+    results, slowest, worst, blamed = {}, {}, {}, set()
     for casein in cases:
         ans = casein[:-3] + ".ans"
-        rel = check.rel(casein)
         if not os.path.isfile(ans):
             check.fail("%s has no answer file %s" % (casein, ans))
             continue
         own, cfgs = configs(check, layout, casein)
-        if layout.legacy:
-            inflags = {name: words(nearest("input_validator_flags", own, cfgs)) for name, _ in validators}
-            outflags = valflags + words(nearest("output_validator_flags", own, cfgs))
-        else:
-            given = nearest("input_validator_args", own, cfgs, [])
-            inflags = {name: words(given.get(name, []) if isinstance(given, dict) else given) for name, _ in validators}
-            outflags = words(nearest("output_validator_args", own, cfgs, []))
-        for name, v in validators:
-            status, out, err, _ = run([v] + inflags[name], stdin=casein)
-            if status != 42:
-                check.fail("the input validator refuses %s (exit %s): %s" % (casein, status, (out + err).decode(errors="replace")[:300]))
-        # The checker's own reading of the answer file's thresholds: a line for
-        # each warning, then one for scripts; status 3 where it warns.
-        for line in thresholdwarnings(timing, ans, outflags):
-            check.warn("%s: %s" % (ans, line))
-            blamed.add(casein)
-        line, past, untold = worstcase(timing, casein)
-        worst[casein] = line[len("worst case: "):] if line else untold
-        if untold:
-            check.warn("%s: %s" % (rel, untold))
-        elif past:
-            check.warn("%s: a solver's answer could take longer than a judge lets a checker run: past %s; %s; bound its "
-                       "cycles' lengths, or keep long cycles from sharing most slots in orders of their own (the setter's "
-                       "guide, step 7)" % (rel, ", ".join("%s's %s s" % p for p in past), worst[casein]))
+        inflags, outflags = caseflags(layout, valflags, validators, own, cfgs)
+        checkcase(check, casein, ans, inflags, outflags, validators, timing, worst, blamed)
         # An answer file holds a jury answer, which passes as a team answer too.
-        status, score, message, took = judge(casein, ans, ans, outflags)
+        status, _, _, message, took = judge(casein, ans, ans, outflags)
         slowest[casein] = took
-        if status != 42:
+        if status == 1 and "validator flag" in message:
+            # A flag the validator does not take fails every case alike: told once.
+            check.cannot("the output validator refuses its flags on %s: %s" % (check.rel(casein), message))
+        if status != ACCEPTED:
             check.fail("the answer file %s is not accepted as a team answer (exit %s), so no submission is judged on it: %s" %
                        (ans, status, message.replace("\n", " | ")))
             continue
-        jury = steps(ans)
-        for name, folder, _, binary in judged:
-            out = os.path.join(check.work, "out")
-            with open(out, "wb") as f:
-                st, stdout, _, _ = run([binary], stdin=casein)
-                f.write(stdout)
-            if st is None:
-                results[name, casein] = ("TLE", 0, "", None)
+        for sub in judged:
+            results[sub.name, casein] = judgeone(check, judge, sub, casein, ans, outflags, slowest)
+    return results, slowest, worst, blamed
+
+
+def judgeone(check, judge, sub, casein, ans, outflags, slowest):
+    """A submission run on a case and its output judged."""
+    out = os.path.join(check.work, "out")
+    with open(out, "wb") as f:
+        st, stdout, _, _ = run([sub.binary], stdin=casein)
+        f.write(stdout)
+    if st is None:
+        return Result("TLE", 0, "", None, None)
+    if st != 0:
+        return Result("RTE", 0, "exit %s" % st, None, None)
+    status, score, scorefile, message, took = judge(casein, ans, out, outflags)
+    slowest[casein] = max(slowest[casein], took)
+    if status == ACCEPTED:
+        # An accepted answer's step count is the number it begins with.
+        return Result("AC", float(score or 0), message, steps(out), scorefile)
+    if status == REJECTED:
+        return Result("WA", 0, message, None, None)
+    check.fail("%s on %s: the output validator's exit %s is a judge error: %s" %
+               (sub.name, check.rel(casein), status, message.replace("\n", " | ")))
+    return Result("JE", 0, message, None, None)
+
+
+def checkjudged(check, layout, cases, judged, results, blamed):
+    """Each submission against its folder, in the legacy format: accepted with 10 on every case, partially accepted
+    accepted on every case, and steps no shorter than the jury answer's; a FAIL line a submission, for its first case
+    that breaks its folder's rule, with the checker's verdict and why."""
+    for sub in judged:
+        bad = []
+        for casein in cases:
+            got = results.get((sub.name, casein))
+            if got is None:
                 continue
-            if st != 0:
-                results[name, casein] = ("RTE", 0, "", None)
-                if folder in ("accepted", "partially_accepted"):
-                    check.fail("%s fails to run on %s" % (name, casein))
-                continue
-            status, score, message, took = judge(casein, ans, out, outflags)
-            slowest[casein] = max(slowest[casein], took)
-            if status == 42:
-                # An accepted answer's step count is the number it begins with.
-                results[name, casein] = ("AC", float(score or 0), message, steps(out))
-            elif status == 43:
-                results[name, casein] = ("WA", 0, message, None)
-            else:
-                results[name, casein] = ("JE", 0, message, None)
-                check.fail("%s on %s: the output validator's exit %s is a judge error: %s" % (name, casein, status, message.replace("\n", " | ")))
-            got = results[name, casein]
-            if got[0] == "AC" and got[3] is not None and got[3] < jury:
+            jury = steps(casein[:-3] + ".ans")
+            if got.verdict == "AC" and got.steps is not None and got.steps < jury:
                 check.warn("%s: %s takes %d steps where the jury answer %s takes %d: the jury answer is not the shortest "
-                           "known, so the thresholds it gives rest on a count a submission beats" % (rel, name, got[3], check.rel(ans), jury))
-            if layout.legacy:
-                because = " (the threshold warning for %s above says why)" % ans if casein in blamed else ""
-                if folder == "accepted" and (status, score) != (42, "10"):
-                    check.fail("%s on %s: exit %s, score %s, not accepted with 10%s" % (name, casein, status, score or 0, because))
-                if folder == "partially_accepted" and status != 42:
-                    check.fail("%s on %s: exit %s, not accepted" % (name, casein, status))
+                           "known, so the thresholds it gives rest on a count a submission beats" %
+                           (check.rel(casein), sub.name, got.steps, check.rel(casein[:-3] + ".ans"), jury))
+            if not layout.legacy:
+                continue
+            full = got.verdict == "AC" and (layout.passfail or got.score == 10)
+            if sub.folder == "accepted" and not full:
+                why = "not accepted with 10" if not layout.passfail else "not accepted"
+                because = " (the threshold warning for %s above says why)" % (casein[:-3] + ".ans") if casein in blamed else ""
+                bad.append("%s on %s: %s, score %s, %s%s: %s" % (sub.name, check.rel(casein), got.verdict, number(got.score),
+                                                               why, because, got.message.replace("\n", " | ")))
+            if sub.folder == "partially_accepted" and got.verdict != "AC":
+                bad.append("%s on %s: %s, not accepted (a partially accepted submission must be accepted on every case, "
+                           "with less than full score on some): %s" % (sub.name, check.rel(casein), got.verdict,
+                                                                      got.message.replace("\n", " | ")))
+        if bad:
+            check.fail(bad[0] + (" (and %d more case%s)" % (len(bad) - 1, "" if len(bad) == 2 else "s") if len(bad) > 1 else ""))
 
-    groups = grouping(check, layout, cases, sample)
-    if layout.legacy:
-        scores = legacyscores(check, layout, judged, cases, results, groups)
-    else:
-        scores = newscores(check, layout, judged, cases, results, groups)
-        requirements(check, layout, judged, cases, results, scores)
 
-    if shutil.which("verifyproblem"):
-        copy = os.path.join(check.work, "package")
-        subprocess.run(["cp", "-r", pkg, copy], check=True)
-        p = subprocess.run(["verifyproblem", copy], capture_output=True, text=True)
-        if p.returncode == 0:
-            print("verifyproblem: " + (p.stdout.strip().splitlines() or [""])[-1])
-        else:
-            check.fail("verifyproblem refuses it:")
-            print("\n".join((p.stdout + p.stderr).splitlines()[-20:]))
-    else:
+def verify(check, pkg, parts):
+    """Kattis' verifier on a copy of the package, where it is installed, with the parts asked for."""
+    if not shutil.which("verifyproblem"):
         print("note: verifyproblem (Kattis problemtools) is not on PATH, so the judges' own check was not run")
+        return
+    copy = os.path.join(check.work, os.path.basename(pkg))
+    subprocess.run(["cp", "-r", pkg, copy], check=True)
+    p = subprocess.run(["verifyproblem", copy] + (["-p"] + parts if parts else []), capture_output=True, text=True)
+    if p.returncode == 0:
+        print("verifyproblem: " + (p.stdout.strip().splitlines() or [""])[-1])
+    else:
+        check.fail("verifyproblem refuses it:")
+        print("\n".join((p.stdout + p.stderr).splitlines()[-20:]))
 
-    if check.fails:
-        sys.exit(1)
+
+def summary(check, pkg, cases, judged, groups, scores, slowest, worst):
     print("%s: %d test cases, %d submissions: every verdict as its folder says" % (pkg, len(cases), len(judged)))
     shown = [g for g in groups if g != check.path("data")]
     print("%-36s" % "submission" + "".join(" %10s" % os.path.relpath(g, check.path("data")) for g in shown) + " %10s" % "total")
-    for name, _, _, _ in judged:
-        print("%-36s" % name + "".join(" %10s" % number(scores[name].get(g, 0)) for g in shown) +
-              " %10s" % number(scores[name][check.path("data")]))
+    for sub in judged:
+        print("%-36s" % sub.name + "".join(" %10s" % number(scores[sub.name].get(g, 0)) for g in shown) +
+              " %10s" % number(scores[sub.name][check.path("data")]))
     print("the checker's slowest run on each case, a guide to its time limit (the setter's guide, step 7):")
     for casein in cases:
         print("  %s: %d ms" % (check.rel(casein), int(slowest.get(casein, 0) * 1000)))
     print("the longest a solver's answer could take, measured here (the jury answer's replay comes on top):")
     for casein in cases:
         print("  %s: %s" % (check.rel(casein), worst.get(casein, "")))
+
+
+def main(argv):
+    werror, parts, pkg = readargs(list(argv))
+    check = Check(pkg, werror)
+    if not os.path.isdir(pkg):
+        check.cannot("it is not a folder")
+    layout = Layout(check)
+    layout.checkproblem()
+    if not os.path.isdir(check.path("data")):
+        check.cannot("it has no data/ folder of test cases")
+    if not os.path.isdir(check.path("data", "secret")):
+        check.fail("no data/secret/ folder: the judges score the secret cases")
+    checknames(check)
+    checkconfigs(check, layout)
+    subs = layout.submissions()
+    if check.fails:
+        sys.exit(1)
+    validator, validators, judged, timing = buildall(check, layout, subs)
+    cases = sorted(os.path.join(root, f) for root, _, files in os.walk(check.path("data")) for f in files if f.endswith(".in"))
+    if not cases:
+        check.cannot("no test case (*.in) under data/")
+    results, slowest, worst, blamed = judgecases(check, layout, cases, judged, Judge(check, validator), timing, validators)
+    checkjudged(check, layout, cases, judged, results, blamed)
+    groups = grouping(check, layout, cases, check.path("data", "sample"))
+    if layout.passfail:
+        scores = passfailscores(check, judged, cases, results, groups)
+    elif layout.legacy:
+        scores = legacyscores(check, layout, judged, cases, results, groups)
+    else:
+        scores = newscores(check, layout, judged, cases, results, groups)
+        requirements(check, layout, judged, cases, results, scores)
+    verify(check, pkg, parts)
+    if check.fails:
+        sys.exit(1)
+    summary(check, pkg, cases, judged, groups, scores, slowest, worst)
+
+
+def passfailscores(check, judged, cases, results, groups):
+    """A pass-fail problem's outcome as a score: a group scores 1 where every one of its cases is accepted. An accepted
+    submission must be accepted on every case, a wrong answer rejected on one at least."""
+    scores = {}
+    for sub in judged:
+        scores[sub.name] = {g: float(all(results.get((sub.name, c), Result("WA", 0, "", None, None)).verdict == "AC"
+                                         for c in cases if under(c, g) or g == check.path("data"))) for g in groups}
+        verdicts = [results.get((sub.name, c), Result("WA", 0, "", None, None)).verdict for c in cases]
+        if sub.folder == "wrong_answer" and "WA" not in verdicts:
+            check.fail("%s is rejected on no test case, where wrong_answer/ must be on one at least" % sub.name)
+    return scores
 
 
 def number(x):
@@ -401,38 +552,55 @@ def under(casein, group):
     return casein.startswith(group.rstrip("/") + "/")
 
 
+NOTJUDGED = Result("WA", 0, "", None, None)
+
+
 def legacyscores(check, layout, judged, cases, results, groups):
     """The legacy format's default grader: a group's score is the sum of its cases' (data/ leaving out the sample where
-    its grader_flags say ignore_sample), and each group's must lie in its range, the nearest testdata.yaml's."""
+    its grader_flags say ignore_sample), and each group's must lie in its range, the nearest testdata.yaml's. An
+    accepted submission must reach the top of data/'s range, a partially accepted one state its score for DOMjudge."""
     data = check.path("data")
     _, topcfg = configs(check, layout, os.path.join(data, "x.in"))
     ignore = "ignore_sample" in words(nearest("grader_flags", {}, topcfg, ""))
     sample = check.path("data", "sample")
     scores = {}
-    for name, _, _, _ in judged:
-        scores[name] = {}
+    for sub in judged:
+        scores[sub.name] = {}
         for g in groups:
-            total = 0.0
-            for casein in cases:
-                if not under(casein, g) or (g == data and ignore and under(casein, sample)):
-                    continue
-                verdict, score, _, _ = results.get((name, casein), ("WA", 0, "", None))
-                total += score if verdict == "AC" else 0
-            scores[name][g] = total
-            _, cfgs = configs(check, layout, os.path.join(g, "x.in"))
-            rng = nearest("range", {}, cfgs)
+            total = sum(results.get((sub.name, c), NOTJUDGED).score for c in cases
+                        if under(c, g) and not (g == data and ignore and under(c, sample)))
+            scores[sub.name][g] = total
+            rng = nearest("range", {}, configs(check, layout, os.path.join(g, "x.in"))[1])
             if rng is None:
                 continue
             lo, hi = (float(x) for x in str(rng).split())
             if not lo <= total <= hi:
                 check.fail("%s scores %s on %s, outside its range %s (testdata.yaml's range): a judge refuses the package" %
-                           (name, number(total), check.rel(g), str(rng)))
-    for name, folder, _, _ in judged:
-        verdicts = [results.get((name, c), ("WA",))[0] for c in cases]
-        if folder == "partially_accepted" and all(results.get((name, c), ("", 0))[1] == 10 for c in cases):
-            check.fail("%s scored 10 on every test case" % name)
-        if folder == "wrong_answer" and all(v == "AC" for v in verdicts):
-            check.fail("%s was accepted on every test case" % name)
+                           (sub.name, number(total), check.rel(g), str(rng)))
+            elif g == data and sub.folder == "accepted" and total < hi:
+                check.fail("%s scores %s, below the top of data/'s range, %s: the verifier says it did not attain full "
+                           "score" % (sub.name, number(total), number(hi)))
+    for sub in judged:
+        verdicts = [results.get((sub.name, c), NOTJUDGED).verdict for c in cases]
+        if sub.folder == "partially_accepted" and all(results.get((sub.name, c), NOTJUDGED).score == 10 for c in cases):
+            check.fail("%s scored 10 on every test case" % sub.name)
+        if sub.folder == "wrong_answer" and all(v == "AC" for v in verdicts):
+            check.fail("%s was accepted on every test case" % sub.name)
+        if sub.folder == "partially_accepted":
+            stated, got = expectedscore(sub.source), scores[sub.name][data]
+            if stated is None:
+                check.warn("%s states no score: DOMjudge maps partially_accepted to no result, and reads a submission's "
+                           "@EXPECTED_SCORE@: %s from its source" % (check.rel(sub.source), number(got)))
+            elif not _close(stated, got):
+                check.warn("%s states @EXPECTED_SCORE@: %s, but scores %s, which DOMjudge would list as unexpected" %
+                           (check.rel(sub.source), stated, number(got)))
+    toprange = nearest("range", {}, topcfg)
+    if toprange is not None:
+        most = 10.0 * sum(1 for c in cases if not (ignore and under(c, sample)))
+        hi = float(str(toprange).split()[1])
+        if hi > most:
+            check.warn("data/'s range goes up to %s, above the %s its cases can give (10 a case): no submission can reach "
+                       "its top" % (number(hi), number(most)))
     secret = check.path("data", "secret")
     subgroups = [g for g in groups if under(g, secret)]
     if subgroups and "show_test_data_groups" not in (layout.problem.get("grading") or {}):
@@ -441,16 +609,21 @@ def legacyscores(check, layout, judged, cases, results, groups):
     return scores
 
 
-def newscores(check, layout, judged, cases, results, groups):
-    """The 2025-09 format's scores: secret's max_score (100 unless given) and aggregation (sum unless given); its groups',
-    each bounded unless secret is not; a case's score is the output validator's score.txt, at most the case's maximum, the
-    group's max_score shared among its cases where they are summed, and a group's score is at most its max_score."""
+def _close(stated, got):
+    try:
+        return abs(float(stated) - got) < 1e-9
+    except ValueError:
+        return False
+
+
+def scoreunits(check, layout, cases, groups):
+    """The groups the 2025-09 format scores on their own: secret's test groups, or secret itself, and the sample; each
+    (group, max score, aggregation, its cases). Groups outside secret are pass-fail, as is a group that says so."""
     secret = check.path("data", "secret")
     top = readyaml(check, os.path.join(secret, "test_group.yaml"))
     topmax = top.get("max_score", 100)
-    topagg = top.get("score_aggregation", "sum")
     subs = [g for g in groups if os.path.dirname(g) == secret and os.path.isfile(os.path.join(g, "test_group.yaml"))]
-    units = []  # (group, its max score, aggregation, the cases it scores)
+    units = []
     if subs:
         for g in subs:
             cfg = readyaml(check, os.path.join(g, "test_group.yaml"))
@@ -460,39 +633,58 @@ def newscores(check, layout, judged, cases, results, groups):
                            (check.rel(g), layout.version, topmax))
             units.append((g, gmax, cfg.get("score_aggregation", "pass-fail"), [c for c in cases if under(c, g)]))
     else:
-        units.append((secret, topmax, topagg, [c for c in cases if under(c, secret)]))
+        units.append((secret, topmax, top.get("score_aggregation", "sum"), [c for c in cases if under(c, secret)]))
+    outside = [c for c in cases if not under(c, secret)]
+    return units, [("outside data/secret", outside)], topmax, top.get("score_aggregation", "sum")
+
+
+def newscores(check, layout, judged, cases, results, groups):
+    """The 2025-09 format's scores: secret's max_score (100 unless given) and aggregation (sum unless given); its groups',
+    each bounded unless secret is not; a case's score is the output validator's score.txt, or its
+    score_multiplier.txt times the case's maximum (the group's max_score shared among its cases where they are summed),
+    at most that maximum; a group's score is at most its max_score. A score file in a pass-fail group is a judge error."""
+    secret = check.path("data", "secret")
+    units, passfail, topmax, topagg = scoreunits(check, layout, cases, groups)
+    for sub in judged:
+        for where, members in passfail + [(check.rel(g), m) for g, _, agg, m in units if agg == "pass-fail"]:
+            for casein in members:
+                got = results.get((sub.name, casein), NOTJUDGED)
+                if got.verdict == "AC" and got.scorefile:
+                    check.fail("%s on %s: the output validator wrote %s in a pass-fail group (%s), a judge error: give the "
+                               "group output_validator_args: [no_score]" % (sub.name, check.rel(casein), got.scorefile, where))
+                    break
     scores = {}
-    for name, _, _, _ in judged:
-        scores[name] = {}
+    for sub in judged:
+        scores[sub.name] = {}
         parts = []
         for g, gmax, agg, members in units:
-            if agg == "pass-fail":
-                check.fail("%s aggregates its cases pass-fail, where checker-icpc's score.txt is a judge error: give it "
-                           "score_aggregation: sum or min" % check.rel(g))
-                continue
             bounded = gmax != "unbounded"
             casemax = (float(gmax) / len(members) if agg == "sum" else float(gmax)) if bounded and members else None
             got = []
             for casein in members:
-                verdict, score, _, _ = results.get((name, casein), ("WA", 0, "", None))
-                if verdict == "AC" and casemax is not None and score > casemax + 1e-9:
+                r = results.get((sub.name, casein), NOTJUDGED)
+                score = r.score * casemax if r.scorefile == "score_multiplier.txt" and casemax is not None else r.score
+                if r.verdict == "AC" and casemax is not None and score > casemax + 1e-9:
                     check.fail("%s on %s: score.txt says %s, above the case's maximum %s (%s's max_score %s over %d cases): a judge "
-                               "error; give a max_score of at least 10 a case" % (name, check.rel(casein), number(score), number(casemax),
-                                                                                 check.rel(g), gmax, len(members)))
-                got.append(score if verdict == "AC" else 0)
-            total = (sum(got) if agg == "sum" else min(got)) if got else 0
-            scores[name][g] = total
+                               "error; give a max_score of at least 10 a case, or score_multiplier" %
+                               (sub.name, check.rel(casein), number(score), number(casemax), check.rel(g), gmax, len(members)))
+                got.append(score if r.verdict == "AC" else 0)
+            if agg == "pass-fail":
+                total = float(gmax) if bounded and all(results.get((sub.name, c), NOTJUDGED).verdict == "AC" for c in members) else 0
+            else:
+                total = (sum(got) if agg == "sum" else min(got)) if got else 0
+            scores[sub.name][g] = total
             if bounded and total > float(gmax) + 1e-9:
-                check.fail("%s scores %s on %s, above its max_score %s" % (name, number(total), check.rel(g), gmax))
+                check.fail("%s scores %s on %s, above its max_score %s" % (sub.name, number(total), check.rel(g), gmax))
             parts.append(total)
         whole = (sum(parts) if topagg == "sum" else min(parts)) if parts else 0
-        scores[name][secret] = whole
-        scores[name][check.path("data")] = whole
+        scores[sub.name][secret] = whole
+        scores[sub.name][check.path("data")] = whole
         for g in groups:
-            if g not in scores[name] and under(g, secret):
-                scores[name][g] = sum(results.get((name, c), ("WA", 0))[1] for c in cases if under(c, g))
+            if g not in scores[sub.name]:
+                scores[sub.name][g] = sum(results.get((sub.name, c), NOTJUDGED).score for c in cases if under(c, g))
         if topmax != "unbounded" and whole > float(topmax) + 1e-9:
-            check.fail("%s scores %s on secret, above its max_score %s" % (name, number(whole), topmax))
+            check.fail("%s scores %s on secret, above its max_score %s" % (sub.name, number(whole), topmax))
     return scores
 
 
@@ -500,37 +692,39 @@ def requirements(check, layout, judged, cases, results, scores):
     """Each submission against its folder's default requirements and submissions.yaml's: the verdicts every case may have,
     one at least must have, and the score, of the whole or of a group."""
     stated = readyaml(check, check.path("submissions", "submissions.yaml"))
-    for name, folder, relpath, _ in judged:
-        rules = [("", DEFAULTS.get(folder, {}))]
+    for sub in judged:
+        rules = [("", DEFAULTS.get(sub.folder, {}))]
         for pattern, rule in stated.items():
             if not isinstance(rule, dict):
                 continue
-            if pattern == folder or fnmatch.fnmatch(relpath, pattern) or relpath.startswith(pattern.rstrip("/") + "/"):
+            if pattern == sub.folder or fnmatch.fnmatch(sub.relpath, pattern) or sub.relpath.startswith(pattern.rstrip("/") + "/"):
                 top = {k: v for k, v in rule.items() if k in ("permitted", "required", "score")}
-                if pattern == folder:
-                    merged = dict(DEFAULTS.get(folder, {}))
+                if pattern == sub.folder:
+                    merged = dict(DEFAULTS.get(sub.folder, {}))
                     merged.update(top)
                     rules[0] = ("", merged)
                 else:
                     rules.append(("", top))
-                for group, sub in rule.items():
-                    if isinstance(sub, dict):
-                        rules.append((group, sub))
+                for group, part in rule.items():
+                    if isinstance(part, dict):
+                        rules.append((group, part))
         for group, rule in rules:
             scope = [c for c in cases if not group or under(c, check.path("data", group)) or
                      fnmatch.fnmatch(os.path.relpath(c, check.path("data"))[:-3], group)]
-            verdicts = [results.get((name, c), ("WA",))[0] for c in scope]
+            verdicts = [results.get((sub.name, c), NOTJUDGED).verdict for c in scope]
             where = " on %s" % group if group else ""
             if "permitted" in rule and any(v not in rule["permitted"] for v in verdicts):
-                check.fail("%s%s: verdicts %s, where %s permits only %s" % (name, where, " ".join(verdicts), folder, " ".join(rule["permitted"])))
+                check.fail("%s%s: verdicts %s, where %s permits only %s" % (sub.name, where, " ".join(verdicts), sub.folder,
+                                                                            " ".join(rule["permitted"])))
             if "required" in rule and not any(v in rule["required"] for v in verdicts):
-                check.fail("%s%s: verdicts %s, where %s requires one of %s" % (name, where, " ".join(verdicts), folder, " ".join(rule["required"])))
+                check.fail("%s%s: verdicts %s, where %s requires one of %s" % (sub.name, where, " ".join(verdicts), sub.folder,
+                                                                               " ".join(rule["required"])))
             if "score" in rule:
                 want = rule["score"]
                 lo, hi = (want, want) if not isinstance(want, list) else want
-                got = scores[name].get(check.path("data", group) if group else check.path("data", "secret"), 0)
+                got = scores[sub.name].get(check.path("data", group) if group else check.path("data", "secret"), 0)
                 if not float(lo) - 1e-9 <= got <= float(hi) + 1e-9:
-                    check.fail("%s scores %s%s, where submissions.yaml says %s" % (name, number(got), where, want))
+                    check.fail("%s scores %s%s, where submissions.yaml says %s" % (sub.name, number(got), where, want))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,6 @@
 // A sorting answer longer than it needs to be: the shortest one, then a whole turn of a cycle of distinct slots, which changes nothing.
+// What it gets, for DOMjudge, which reads that from a submission's source:
+// @EXPECTED_SCORE@: 18
 #include <cstdio>
 #include <map>
 #include <queue>
