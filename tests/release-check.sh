@@ -61,7 +61,7 @@ head -1 "$work/single/cyclecheck-$version-single-files/checker-testlib.cpp" | gr
   fail "a single file does not open with its SPDX line"
 
 echo "== the example problems, unpacked, through their judges' checks"
-for layout in icpc icpc-2025-09; do
+for layout in icpc icpc-2025-09 domjudge; do
   mkdir -p "$work/$layout/cyclesort"
   unzip -q "$dist/cyclecheck-$version-$layout-cyclesort.zip" -d "$work/$layout/cyclesort"
   bash "$top/examples/icpc/check-package.sh" --werror "$work/$layout/cyclesort" | tail -1

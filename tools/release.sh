@@ -66,9 +66,11 @@ for p in $programs; do "$top/tools/onefile.sh" "$p" > "$s/$p.cpp"; done
 cp "$top/LICENSE" "$s/"
 zipped "$work/stage" "cyclecheck-$version-single-files" "cyclecheck-$version-single-files"
 "$top/tools/packages.sh" "$work/packages" > /dev/null
-# An ICPC package is the problem's folder; DOMjudge and Kattis take the zip of its files.
-(cd "$work/packages/icpc/cyclesort" && settime . && find . -print | sort | zip -X -q -@ "$dist/cyclecheck-$version-icpc-cyclesort.zip")
-(cd "$work/packages/icpc-2025-09/cyclesort" && settime . && find . -print | sort | zip -X -q -@ "$dist/cyclecheck-$version-icpc-2025-09-cyclesort.zip")
+# An ICPC package is the problem's folder; DOMjudge and Kattis take the zip of its files,
+# problem.yaml at the zip's root.
+for layout in icpc icpc-2025-09 domjudge; do
+  (cd "$work/packages/$layout/cyclesort" && settime . && find . -print | sort | zip -X -q -@ "$dist/cyclecheck-$version-$layout-cyclesort.zip")
+done
 # A DMOJ problem is a folder of the judge's problems directory, named by the problem's code.
 zipped "$work/packages/dmoj" cyclesort "cyclecheck-$version-dmoj-cyclesort"
 
