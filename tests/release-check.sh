@@ -68,4 +68,12 @@ for layout in icpc icpc-2025-09 domjudge; do
 done
 mkdir "$work/dmoj" && unzip -q "$dist/cyclecheck-$version-dmoj-cyclesort.zip" -d "$work/dmoj"
 bash "$top/examples/dmoj/check-problem.sh" --werror --bounds 'n 1 8 m 1 8 length 1 8' "$work/dmoj/cyclesort" | grep -v '^  '
+mkdir "$work/cms" && unzip -q "$dist/cyclecheck-$version-cms-cyclesort.zip" -d "$work/cms"
+for task in cyclesort cyclesort-output; do
+  got=$("$work/cms/$task/check/checker" "$work/cms/$task/input/input0.txt" "$work/cms/$task/output/output0.txt" \
+    "$work/cms/$task/output/output0.txt" 2> "$work/cms/said")
+  [ "$got $(cat "$work/cms/said")" = "1.0 Right. (Steps = 2)" ] || fail "the CMS task $task's checker judged its sample: $got"
+done
+# CMS's own loader, where this machine has CMS.
+python3 "$top/tests/cms-task.py" "$work" || [ $? = 77 ]
 echo "release-check: every file of the release as its users take it"

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Writes the example problems as complete packages, each as its judge takes it, the single-file programs they hold written from src/: the ICPC package in the legacy layout and in the 2025-09 one, the same problem pass-fail for DOMjudge, and the DMOJ problem.
-# Usage: tools/packages.sh DIR   (writes DIR/icpc/cyclesort, DIR/icpc-2025-09/cyclesort, DIR/domjudge/cyclesort and DIR/dmoj/cyclesort; needs python3 with PyYAML for the 2025-09 layout)
+# Writes the example problems as complete packages, each as its judge takes it, the single-file programs they hold written from src/: the ICPC package in the legacy layout and in the 2025-09 one, the same problem pass-fail for DOMjudge, the DMOJ problem, and the CMS task, Batch and OutputOnly.
+# Usage: tools/packages.sh DIR [CHECKER_CMS]   (writes DIR/icpc/cyclesort, DIR/icpc-2025-09/cyclesort, DIR/domjudge/cyclesort, DIR/dmoj/cyclesort, DIR/cms/cyclesort and DIR/cms/cyclesort-output; CMS runs a built checker, CHECKER_CMS, else checker-cms built here from its single file, static; needs python3 with PyYAML for the 2025-09 layout)
 set -euo pipefail
-[ $# = 1 ] || { sed -n '3p' "$0" >&2; exit 2; }
+[ $# = 1 ] || [ $# = 2 ] || { sed -n '3p' "$0" >&2; exit 2; }
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=$1
-rm -rf "$out/icpc" "$out/icpc-2025-09" "$out/domjudge" "$out/dmoj"
-mkdir -p "$out/icpc" "$out/icpc-2025-09" "$out/domjudge" "$out/dmoj"
+rm -rf "$out/icpc" "$out/icpc-2025-09" "$out/domjudge" "$out/dmoj" "$out/cms"
+mkdir -p "$out/icpc" "$out/icpc-2025-09" "$out/domjudge" "$out/dmoj" "$out/cms"
 cp -r "$top/examples/icpc/cyclesort" "$out/icpc/"
 mkdir -p "$out/icpc/cyclesort/output_validators/cyclesort" "$out/icpc/cyclesort/input_validators/cyclesort"
 "$top/tools/onefile.sh" checker-icpc > "$out/icpc/cyclesort/output_validators/cyclesort/checker-icpc.cpp"
@@ -32,3 +32,31 @@ sed 's/^\/\/ @EXPECTED_SCORE@: .*/\/\/ @EXPECTED_RESULTS@: WRONG_ANSWER/' "$top/
 printf '2\n' > "$d/.timelimit"
 cp -r "$top/examples/dmoj/cyclesort" "$out/dmoj/"
 "$top/tools/onefile.sh" checker-dmoj > "$out/dmoj/cyclesort/checker-dmoj.cpp"
+# The CMS task as its italy_yaml loader reads a folder: task.yaml, the statement, the cases
+# as input/inputN.txt and output/outputN.txt (the jury answers, the sample first), and the
+# checker, a program CMS runs as it is.
+checker=${2:-}
+if [ -z "$checker" ]; then
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  checker=$scratch/checker-cms
+  "$top/tools/onefile.sh" checker-cms > "$checker.cpp"
+  "${CXX:-c++}" -std=c++17 -O2 -static -s -o "$checker" "$checker.cpp"
+fi
+cases=("$top"/examples/icpc/cyclesort/data/sample/*.in "$top"/examples/icpc/cyclesort/data/secret/*.in)
+for variant in cyclesort:batch cyclesort-output:output; do
+  t=$out/cms/${variant%:*}
+  mkdir -p "$t/statement" "$t/input" "$t/output" "$t/check"
+  cp "$top/examples/cms/${variant%:*}/task.yaml" "$t/"
+  "$py" "$top/examples/cms/statement-pdf.py" "$top/examples/cms/statement.txt" "${variant#*:}" "$t/statement/statement.pdf"
+  for i in "${!cases[@]}"; do
+    cp "${cases[$i]}" "$t/input/input$i.txt"
+    cp "${cases[$i]%.in}.ans" "$t/output/output$i.txt"
+  done
+  cp "$checker" "$t/check/checker"
+  chmod 755 "$t/check/checker"
+done
+# The example's solutions, which the loader leaves alone (sol/ holds a task's graders, and
+# these are none).
+mkdir -p "$out/cms/cyclesort/sol"
+cp "$top"/examples/icpc/cyclesort/submissions/*/*.cpp "$out/cms/cyclesort/sol/"

@@ -65,7 +65,7 @@ mkdir -p "$s"
 for p in $programs; do "$top/tools/onefile.sh" "$p" > "$s/$p.cpp"; done
 cp "$top/LICENSE" "$s/"
 zipped "$work/stage" "cyclecheck-$version-single-files" "cyclecheck-$version-single-files"
-"$top/tools/packages.sh" "$work/packages" > /dev/null
+"$top/tools/packages.sh" "$work/packages" "$work/build-x86_64/checker-cms" > /dev/null
 # An ICPC package is the problem's folder; DOMjudge and Kattis take the zip of its files,
 # problem.yaml at the zip's root.
 for layout in icpc icpc-2025-09 domjudge; do
@@ -73,6 +73,8 @@ for layout in icpc icpc-2025-09 domjudge; do
 done
 # A DMOJ problem is a folder of the judge's problems directory, named by the problem's code.
 zipped "$work/packages/dmoj" cyclesort "cyclecheck-$version-dmoj-cyclesort"
+# The CMS tasks are folders to import, Batch and OutputOnly, the x86-64 checker in each.
+(cd "$work/packages/cms" && settime . && find cyclesort cyclesort-output -print | sort | zip -X -q -@ "$dist/cyclecheck-$version-cms-cyclesort.zip")
 
 # The Debian package, from the x86-64 build's install rules.
 cmake -S "$top" -B "$work/build-x86_64" -DCHECKER_DEB=ON > /dev/null
