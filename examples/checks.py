@@ -148,6 +148,11 @@ def thresholdwarnings(checker, answer, flags):
     return lines[:-1] if status == 3 else []
 
 
+def nsteps(count):
+    """A step count in words: "1 step", "3 steps"."""
+    return "%d step%s" % (count, "" if count == 1 else "s")
+
+
 def steps(path):
     """The step count an answer file begins with, as the checker reads it for an accepted one; 0 where it does not
     begin with a number."""

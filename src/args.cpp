@@ -42,7 +42,7 @@ int checkargs(const char *name, int argc, char **argv, int need, const char *usa
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("%s (cyclecheck) %s\n", name, CYCLECHECK_VERSION);
+        std::printf("%s (cyclecheck) %s\n", name, CYCLECHECK_VERSION_TEXT);
         return 0;
     }
     if (argc < need + 1) {

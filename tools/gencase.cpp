@@ -328,7 +328,7 @@ int main(int argc, char **argv) {
         return written;
     }
     if (argc == 2 && !std::strcmp(argv[1], "--version")) {
-        std::printf("gencase (cyclecheck) %s\n", CYCLECHECK_VERSION);
+        std::printf("gencase (cyclecheck) %s\n", CYCLECHECK_VERSION_TEXT);
         return written;
     }
     options o;

@@ -1,29 +1,35 @@
 #!/usr/bin/env bash
-# Writes a release into dist/: static programs for Linux x86-64 and aarch64 and for Windows, the single-file sources, the example problems ready to upload, a Debian package and SHA256SUMS, the same bytes from the same commit.
-# Usage: tools/release.sh [DIST_DIR]   (default dist/; needs cmake, g++, g++-aarch64-linux-gnu, g++-mingw-w64-x86-64-posix, zip, python3 with PyYAML)
+# Writes a release into DIST_DIR from one commit: static programs for Linux x86-64 and aarch64 and for Windows, with the setters' checks and the sources they build from, the single-file sources, the example problems ready to upload, a Debian package and SHA256SUMS, the same bytes from the same commit.
+# Usage: tools/release.sh [DIST_DIR [COMMIT]]   (default dist/ and HEAD; needs git, cmake, g++, g++-aarch64-linux-gnu, g++-mingw-w64-x86-64-posix, zip, python3 with PyYAML)
 set -euo pipefail
 export LC_ALL=C TZ=UTC
-top=$(cd "$(dirname "$0")/.." && pwd)
-dist=$(mkdir -p "${1:-$top/dist}" && cd "${1:-$top/dist}" && pwd)
-version=$(sed -n 's/^#define CYCLECHECK_VERSION "\(.*\)"/\1/p' "$top/src/version.h")
-# Every time in the release is the commit's, so that two builds of one commit agree.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git -C "$top" log -1 --format=%ct 2> /dev/null || echo 0)
-fi
+here=$(cd "$(dirname "$0")/.." && pwd)
+dist=$(mkdir -p "${1:-$here/dist}" && cd "${1:-$here/dist}" && pwd)
+# A release is a commit's files as git holds them, never the work tree, and
+# every time in it is the commit's, so that two builds of one commit agree.
+commit=$(git -C "$here" rev-parse --verify --quiet "${2:-HEAD}^{commit}") ||
+  { echo "release.sh: ${2:-HEAD} is no commit of a git clone here; a release is made from one" >&2; exit 1; }
+[ -z "$(git -C "$here" status --porcelain --untracked-files=no)" ] || [ -n "${2:-}" ] ||
+  echo "release.sh: the work tree has changes that are not committed; the release is commit $commit without them" >&2
 export SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH=$(git -C "$here" log -1 --format=%ct "$commit")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-rm -f "$dist"/cyclecheck*
+top=$work/src
+mkdir "$top"
+git -C "$here" archive "$commit" | tar -x -C "$top"
+version=$(sed -n 's/^#define CYCLECHECK_VERSION "\(.*\)"/\1/p' "$top/src/version.h")
+rm -f "$dist"/cyclecheck* "$dist/SHA256SUMS"
 programs=$(awk '/^[a-z]/ { print $1 }' "$top/programs.txt" | tr '\n' ' ')
 
 # A release build, its paths kept out of the programs and its symbols stripped.
 build() {  # build NAME [CMAKE ARGS...]
   local dir=$work/build-$1
   shift
-  cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCHECKER_TESTS=OFF "$@" \
+  cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCHECKER_TESTS=OFF -DCHECKER_COMMIT="$commit" "$@" \
     -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$top=. -ffile-prefix-map=$dir=." -DCMAKE_EXE_LINKER_FLAGS=-s > "$dir.log"
   # shellcheck disable=SC2086
-  cmake --build "$dir" -j "$(nproc)" --target $programs >> "$dir.log"
+  cmake --build "$dir" -j "$(nproc)" --target $programs manpages >> "$dir.log"
 }
 
 # Files with the commit's time, sorted, owned by no one in particular.
@@ -37,14 +43,12 @@ zipped() {  # zipped DIR WHAT NAME: the files of DIR/WHAT, sorted, as dist/NAME.
   (cd "$1" && find "$2" -print | sort | zip -X -q -@ "$dist/$3.zip")
 }
 
-# The programs of one platform, with their manual pages, the README, the licence and the changelog.
-stage() {  # stage BUILD SUFFIX FOLDER
-  local s=$work/stage/$3
-  mkdir -p "$s/bin" "$s/man/man1"
-  for p in $programs; do
-    cp "$work/build-$1/$p$2" "$s/bin/"
-    cp "$top/man/$p.1" "$s/man/man1/"
-  done
+# The programs of one platform as installed, under the project's names, with
+# their manual pages, the setters' checks and the sources these build from,
+# and the README, the licence and the changelog.
+stage() {  # stage BUILD FOLDER
+  local s=$work/stage/$2
+  cmake --install "$work/build-$1" --prefix "$s" > /dev/null
   cp "$top/README.md" "$top/LICENSE" "$top/CHANGELOG.md" "$s/"
   chmod -R u=rwX,go=rX "$s"
 }
@@ -52,9 +56,9 @@ stage() {  # stage BUILD SUFFIX FOLDER
 build x86_64
 build aarch64 -DCMAKE_TOOLCHAIN_FILE="$top/cmake/aarch64-linux-gnu.cmake"
 build windows -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake"
-stage x86_64 "" "cyclecheck-$version-linux-x86_64"
-stage aarch64 "" "cyclecheck-$version-linux-aarch64"
-stage windows .exe "cyclecheck-$version-windows-x86_64"
+stage x86_64 "cyclecheck-$version-linux-x86_64"
+stage aarch64 "cyclecheck-$version-linux-aarch64"
+stage windows "cyclecheck-$version-windows-x86_64"
 tarball "$work/stage" "cyclecheck-$version-linux-x86_64"
 tarball "$work/stage" "cyclecheck-$version-linux-aarch64"
 zipped "$work/stage" "cyclecheck-$version-windows-x86_64" "cyclecheck-$version-windows-x86_64"
@@ -63,7 +67,7 @@ zipped "$work/stage" "cyclecheck-$version-windows-x86_64" "cyclecheck-$version-w
 s=$work/stage/cyclecheck-$version-single-files
 mkdir -p "$s"
 for p in $programs; do "$top/tools/onefile.sh" "$p" > "$s/$p.cpp"; done
-cp "$top/LICENSE" "$s/"
+cp "$top/LICENSE" "$work/build-x86_64/COMMIT" "$s/"
 zipped "$work/stage" "cyclecheck-$version-single-files" "cyclecheck-$version-single-files"
 "$top/tools/packages.sh" "$work/packages" "$work/build-x86_64/checker-cms" > /dev/null
 # An ICPC package is the problem's folder; DOMjudge and Kattis take the zip of its files,
@@ -78,7 +82,7 @@ zipped "$work/packages/dmoj" cyclesort "cyclecheck-$version-dmoj-cyclesort"
 
 # The Debian package, from the x86-64 build's install rules.
 cmake -S "$top" -B "$work/build-x86_64" -DCHECKER_DEB=ON > /dev/null
-cmake --build "$work/build-x86_64" -j "$(nproc)" --target $programs debfiles > /dev/null
+cmake --build "$work/build-x86_64" -j "$(nproc)" --target $programs manpages debfiles > /dev/null
 (cd "$work/build-x86_64" && cpack -G DEB > "$work/cpack.log" && cp ./*.deb "$dist/")
 
 (cd "$dist" && sha256sum cyclecheck* > SHA256SUMS)

@@ -12,7 +12,7 @@ import yaml
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from checks import Builder, Check, RUNLIMIT, onefile, run, steps, thresholdwarnings, worstcase  # noqa: E402
+from checks import Builder, Check, RUNLIMIT, nsteps, onefile, run, steps, thresholdwarnings, worstcase  # noqa: E402
 
 # The C++ languages of DMOJ's executors and their standards (dmoj/executors/CPP*.py), and the command line its C++
 # executors give them (GCCMixin and CLikeExecutor.get_compile_args in dmoj/executors/c_like_executor.py).
@@ -259,9 +259,9 @@ def judgeanswers(check, checker, cases, answers):
                 check.fail("%s, case %d: %s points, test.yml says %s" % (name, i + 1, number(got), told[i + 1]))
             jury = steps(check.path(answer))
             if code == "AC" and steps(output) < jury:
-                check.warn("%s: %s takes %d steps where the jury answer %s takes %d: the jury answer is not the shortest "
+                check.warn("%s: %s takes %s where the jury answer %s takes %s: the jury answer is not the shortest "
                            "known, so the thresholds it gives rest on a count a submission beats" %
-                           (casein, name, steps(output), answer, jury))
+                           (casein, name, nsteps(steps(output)), answer, nsteps(jury)))
     return scores
 
 

@@ -16,7 +16,7 @@ import yaml
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from checks import Builder, Check, onefile, run, steps, thresholdwarnings, worstcase  # noqa: E402
+from checks import Builder, Check, nsteps, onefile, run, steps, thresholdwarnings, worstcase  # noqa: E402
 
 # The keys each format knows in problem.yaml and in a group's configuration
 # (2025-09: "Any unknown keys should be treated as an error").
@@ -432,9 +432,9 @@ def checkjudged(check, layout, cases, judged, results, blamed):
                 continue
             jury = steps(casein[:-3] + ".ans")
             if got.verdict == "AC" and got.steps is not None and got.steps < jury:
-                check.warn("%s: %s takes %d steps where the jury answer %s takes %d: the jury answer is not the shortest "
+                check.warn("%s: %s takes %s where the jury answer %s takes %s: the jury answer is not the shortest "
                            "known, so the thresholds it gives rest on a count a submission beats" %
-                           (check.rel(casein), sub.name, got.steps, check.rel(casein[:-3] + ".ans"), jury))
+                           (check.rel(casein), sub.name, nsteps(got.steps), check.rel(casein[:-3] + ".ans"), nsteps(jury)))
             if not layout.legacy:
                 continue
             full = got.verdict == "AC" and (layout.passfail or got.score == 10)
