@@ -7,6 +7,7 @@ import fcntl
 import hashlib
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -16,6 +17,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(HERE)
 CXX = os.environ.get("CXX", "c++")
 RUNLIMIT = 60  # seconds a submission, a validator or checker --worst may run on one case
+# A check's report piped into head ends the check quietly, as a command line tool ends.
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
 
 
 def cores():

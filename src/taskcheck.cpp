@@ -135,8 +135,9 @@ bool inbounds(source &s, const char *what, int v, const bounds &b) {
 
 // One bit per slot: after the list, set for every slot it names. A cycle
 // clears the bits of its slots and sets them again at its end, so a clear
-// bit meets a slot named twice. It grows with the largest slot seen, not
-// with the n the header claims.
+// bit meets a slot named twice; where the cycles are to be disjoint they
+// stay clear, and a second set marks the current cycle's own. It grows
+// with the largest slot seen, not with the n the header claims.
 struct slotset {
     uint64_t *word = nullptr;
     size_t words = 0;
@@ -154,9 +155,10 @@ lack makeroom(slotset &b, int x) {
 
 struct puzzlelines {
     int n = 0, m = 0;
-    slotset named;
-    int *held = nullptr;  // the list so far, or the current cycle's slots
+    slotset named, mine;
+    int *held = nullptr;  // the list so far, or the current cycle's slots, each once
     size_t heldcap = 0;
+    long long total = 0;  // the cycles' lengths so far
 };
 
 lack keep(puzzlelines &pz, size_t at, int x) {
@@ -193,33 +195,63 @@ bool checklist(source &s, const rules &r, puzzlelines &pz) {
     return endline(s, pz.n);
 }
 
+// A slot of cycle j against the slots named before it: by this cycle, or
+// where the cycles are to be disjoint, by an earlier one.
+bool checkslot(source &s, const rules &r, puzzlelines &pz, int j, int x, size_t &kept) {
+    if (has(pz.named, x)) {
+        if (lack l = keep(pz, kept++, x)) return nomemory(s, l);
+        flip(pz.named, x);
+        if (r.disjoint) flip(pz.mine, x);
+        return true;
+    }
+    if (r.disjoint && !has(pz.mine, x))
+        return refuse(s, "cycle %d names slot %d, which an earlier cycle names; the cycles are to be disjoint.", j, x);
+    if (r.norepeats) return refuse(s, "cycle %d names slot %d twice.", j, x);
+    return true;
+}
+
 bool checkcycle(source &s, const rules &r, puzzlelines &pz, int j) {
     int len;
     if (!readnumber(s, 0, len, taskbroken(f_lenend, j))) return false;
     if (len < 1) return refuse(s, taskbroken(f_lenlow, j, len));
     if (len < r.len.lo || len > r.len.hi)
         return refuse(s, "cycle %d has length %d, outside %d..%d.", j, len, r.len.lo, r.len.hi);
+    pz.total += len;
+    if (pz.total > r.total.hi)
+        return refuse(s, "the cycles' lengths add up to %lld by cycle %d, above %d.", pz.total, j, r.total.hi);
+    const bool track = r.norepeats || r.disjoint;
+    size_t kept = 0;
     for (int k = 1; k <= len; ++k) {
         int x;
         if (!readnumber(s, k, x, taskbroken(f_slotend, k, j))) return false;
         if (x < 1 || x > pz.n) return refuse(s, taskbroken(f_slotrange, j, x, pz.n));
-        if (!r.norepeats) continue;
-        if (!has(pz.named, x)) return refuse(s, "cycle %d names slot %d twice.", j, x);
-        if (lack l = keep(pz, static_cast<size_t>(k) - 1, x)) return nomemory(s, l);
-        flip(pz.named, x);
+        if (track && !checkslot(s, r, pz, j, x, kept)) return false;
     }
-    // The slots cleared for this cycle, all distinct, are set again for the next.
-    if (r.norepeats)
-        for (int k = 0; k < len; ++k) flip(pz.named, pz.held[k]);
+    // The slots this cycle cleared are its own no longer; unless the cycles
+    // are to be disjoint, they are free again for the next.
+    for (size_t k = 0; k < kept; ++k) flip(r.disjoint ? pz.mine : pz.named, pz.held[k]);
     return endline(s, len + 1);
+}
+
+bool checkcycles(source &s, const rules &r, puzzlelines &pz) {
+    if (r.disjoint && pz.n > 0)
+        if (lack l = makeroom(pz.mine, pz.n)) return nomemory(s, l);
+    for (int j = 1; j <= pz.m; ++j)
+        if (!checkcycle(s, r, pz, j)) return false;
+    // Told at the last line read, not at the line past it.
+    if (pz.total < r.total.lo) {
+        --s.line;
+        return refuse(s, "the cycles' lengths add up to %lld, below %d.", pz.total, r.total.lo);
+    }
+    return true;
 }
 
 bool checktask(source &s, const rules &r) {
     puzzlelines pz;
-    bool ok = checkheader(s, r, pz) && checklist(s, r, pz);
-    for (int j = 1; ok && j <= pz.m; ++j) ok = checkcycle(s, r, pz, j);
+    bool ok = checkheader(s, r, pz) && checklist(s, r, pz) && checkcycles(s, r, pz);
     if (ok && s.c != EOF) ok = refuse(s, "the file goes on after its last line.");
     drop(pz.named.word, pz.named.words);
+    drop(pz.mine.word, pz.mine.words);
     drop(pz.held, pz.heldcap);
     return ok;
 }

@@ -13,6 +13,8 @@ struct rules {
     bounds n, m, len;
     bool norepeats = false;  // no cycle names a slot twice
     bool notsorted = false;  // the slots are not in order before any step
+    bool disjoint = false;   // no two cycles name the same slot
+    bounds total;            // the cycles' lengths added up
     bool crlf = false;       // lines end in CR LF, as testlib's validators take them on Windows
 };
 

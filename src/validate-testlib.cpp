@@ -32,9 +32,11 @@ const char usage[] =
 // --group: the first row whose group is the one named, or else the row of
 // "", which every test without a group takes. Edit the table to the
 // statement's bounds before uploading this file, as in
-//     {"small", {{1, 8}, {1, 8}, {1, 8}, false, false}},
+//     {"small", {{1, 8}, {1, 8}, {1, 8}, false, false, true, {1, 20}}},
 // (n LO HI, m LO HI, every cycle's length LO HI, no cycle naming a slot
-// twice, the slots not in order already).
+// twice, the slots not in order already, no two cycles naming the same
+// slot, the cycles' lengths added up LO HI; those after the bounds that
+// are left out hold nothing).
 const struct {
     const char *group;
     rules bounds;

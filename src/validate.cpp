@@ -19,8 +19,9 @@ const char usage[] =
     "L slots, each inside 1..n. Numbers are plain decimals (no sign, no leading zero, at\n"
     "most 2147483647) with one space between two, every line ends in a line break (\\n),\n"
     "and nothing follows the last.\n"
-    "Flags: n LO HI, m LO HI, length LO HI (every cycle's): bounds, inclusive;\n"
-    "distinct: no cycle names a slot twice; unsorted: the slots are not in order already.\n";
+    "Flags: n LO HI, m LO HI, length LO HI (every cycle's), total LO HI (the cycles'\n"
+    "lengths added up): bounds, inclusive; distinct: no cycle names a slot twice;\n"
+    "disjoint: no two cycles name the same slot; unsorted: the slots are not in order.\n";
 
 using namespace validateexit;
 
@@ -48,7 +49,9 @@ std::string readflags(int argc, char **argv, rules &r) {
         if (std::strcmp(a, "n") == 0) bad = readbounds(argc, argv, i, r.n);
         else if (std::strcmp(a, "m") == 0) bad = readbounds(argc, argv, i, r.m);
         else if (std::strcmp(a, "length") == 0) bad = readbounds(argc, argv, i, r.len);
+        else if (std::strcmp(a, "total") == 0) bad = readbounds(argc, argv, i, r.total);
         else if (std::strcmp(a, "distinct") == 0) r.norepeats = true;
+        else if (std::strcmp(a, "disjoint") == 0) r.disjoint = true;
         else if (std::strcmp(a, "unsorted") == 0) r.notsorted = true;
         else bad = std::string("validate-task: unknown flag \"") + a + "\"";
         if (!bad.empty()) return bad;
