@@ -1,6 +1,7 @@
 // Unit tests of the number reader: agreement with fscanf("%d"), saturation and buffer boundaries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <random>
@@ -294,6 +295,54 @@ TEST(NumberReader, ReadRangeTakesNoUnreadNumberForA0) {
             EXPECT_EQ(unread, r.unread) << what;
         }
     }
+}
+
+// readrange at its upper bound, as the replay reads steps against m: a
+// value equal to hi is taken, and one past it stops the read, on every path
+// the reader takes numbers by: blocks of short numbers, of numbers of up to
+// eight digits, blocks beside a number of 9 or 10 digits (the plain loop and
+// the byte-wise reader), a block's last number, and across a buffer's end.
+TEST(NumberReader, ReadRangeTakesItsBoundOnEveryPath) {
+    const int hi = 7;
+    auto steps = [](int count, const std::string &value) {
+        std::string s;
+        for (int i = 0; i < count; ++i) s += value + (i % 9 == 8 ? "\n" : " ");
+        return s;
+    };
+    const struct {
+        const char *what;
+        std::string before;  // numbers of value hi, or white space, before the 40 steps of value hi
+        bool infile;
+    } rows[] = {
+        {"short numbers", "", false},
+        {"beside a number of 5 digits", "00007 ", false},
+        {"beside a number of 9 digits", "000000007 ", false},
+        {"beside a number of 10 digits", "0000000007 ", false},
+        {"beside numbers of 9 and 10 digits in one block", "000000007 0000000007 ", false},
+        // The numbers before a long one in its block are taken in the plain loop.
+        {"before a number of 9 digits in one block", "7 7 7 7 000000007 ", false},
+        {"before a number of 10 digits in one block", "7 7 7 7 7 7 0000000007 ", false},
+        {"a block's last number", std::string(62, ' ') + "7 ", false},
+        {"a block's last number beside 9 digits", "000000007" + std::string(53, ' ') + "7 ", false},
+        {"across the buffer's end", std::string(readbuffer - 1, ' ') + "7 ", true},
+        {"9 digits across the buffer's end", std::string(readbuffer - 4, ' ') + "000000007 ", true},
+    };
+    for (const auto &r : rows)
+        for (const bool past : {false, true}) {
+            std::string data = r.before + steps(40, std::to_string(hi)) + (past ? std::to_string(hi + 1) + "\n" : "");
+            size_t count = 0;
+            for (size_t i = 0; i < data.size(); ++i) count += data[i] >= '0' && data[i] <= '9' && (i + 1 == data.size() || data[i + 1] < '0');
+            numin f;
+            const std::string path = putfile("bound", data);
+            ASSERT_TRUE(r.infile ? opennums(f, path.c_str()) : memnums(f, data.data(), data.size()));
+            std::vector<int> out(count, -1);
+            const int got = readrange(f, out.data(), static_cast<int>(count), 1, hi, nullptr);
+            closenums(f);
+            const std::string what = std::string(r.what) + (past ? ", then one past the bound" : "");
+            EXPECT_EQ(got, static_cast<int>(count) - (past ? 1 : 0)) << what << ": " << shown(data.substr(0, 120));
+            EXPECT_EQ(out.back(), past ? hi + 1 : hi) << what;
+            EXPECT_EQ(std::count(out.begin(), out.end() - 1, hi), static_cast<long>(count) - 1) << what;
+        }
 }
 
 TEST(ReaderEdges, EveryByteAroundANumberAtEveryOffsetOfABlock) {

@@ -49,7 +49,8 @@ if [ "$(id -u)" = 0 ]; then
   dpkg -i "$deb" > /dev/null
   example /usr/bin
   [ -f /usr/share/man/man1/cyclecheck-icpc.1.gz ] || fail "no manual page installed"
-  /usr/bin/cyclecheck-onefile checker | head -1 | grep -qx '// SPDX-License-Identifier: MIT' || fail "cyclecheck-onefile, installed, wrote no single file"
+  /usr/bin/cyclecheck-onefile checker > "$work/onefile.cpp"
+  head -1 "$work/onefile.cpp" | grep -qx '// SPDX-License-Identifier: MIT' || fail "cyclecheck-onefile, installed, wrote no single file"
   dpkg -r cyclecheck > /dev/null
   installed=no
 else
