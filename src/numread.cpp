@@ -83,15 +83,25 @@ bool setup(numin &f, int fd, bool own, size_t cap) {
 // Replaces the buffer's content with the next block of the file: returns the
 // number of bytes, 0 at the end of the file, -1 on a read error.
 long fill(numin &f) {
-    // What follows starts past the bytes used up.
-    if (f.counting) pass(f.before, f.buf, static_cast<size_t>(f.end - f.buf), f.base);
-    f.base += static_cast<unsigned long long>(f.end - f.buf);
-    long got = sysio::readsome(f.fd, f.buf, f.cap);
+    // What follows starts past the bytes used up; on a pipe their lines are
+    // counted before the read takes their place.
+    const size_t used = static_cast<size_t>(f.end - f.buf);
+    const numtrail counted = f.before;
+    if (f.counting) pass(f.before, f.buf, used, f.base);
+    const long got = sysio::readsome(f.fd, f.buf, f.cap);
+    if (got <= 0) {
+        // A read that brings nothing leaves the buffer as it was, so that a
+        // token that ends the stream can still be shown from its start.
+        f.before = counted;
+        f.cur = f.end;
+        f.eof = true;
+        if (got < 0) f.failed = true;
+        return got;
+    }
+    f.base += used;
     f.cur = f.buf;
-    f.end = f.buf + (got > 0 ? got : 0);
-    f.eof = got <= 0;
-    if (got < 0) f.failed = true;
-    if (f.base == 0) f.bom = startsmark(f.buf, static_cast<size_t>(f.end - f.buf));
+    f.end = f.buf + got;
+    if (f.base == 0) f.bom = startsmark(f.buf, static_cast<size_t>(got));
     marksentinel(f);
     return got;
 }

@@ -152,6 +152,14 @@ inline const std::vector<judged> answers = {
      "Wrong at step 32765. (12)", 0, "step 32765 is 12 (line 32766, column 1), but the cycles are numbered 1..2."},
     {"a step that starts the next buffer", {example, "040000\n" + repeated("1\n", 32764) + " 12\n", "2 1 1"}, rejected,
      "Wrong at step 32765. (12)", 0, "step 32765 is 12 (line 32766, column 2), but the cycles are numbered 1..2."},
+    // numbers that start a buffer, at its first byte: right, then a wrong one; after a line break; of 10 digits
+    {"a right step that starts a buffer, then a wrong one", {example, "040000\n" + repeated("1\n", 32764) + " 1 12\n", "2 1 1"},
+     rejected, "Wrong at step 32766. (12)", 0, "step 32766 is 12 (line 32766, column 4), but the cycles are numbered 1..2."},
+    {"a step that starts a buffer after a line break", {example, "040000\n" + repeated("1\n", 32764) + "\n12\n", "2 1 1"},
+     rejected, "Wrong at step 32765. (12)", 0, "step 32765 is 12 (line 32767, column 1), but the cycles are numbered 1..2."},
+    {"a number of 10 digits that starts a buffer", {example, "040000\n" + repeated("1\n", 32764) + " 1234567890\n", "2 1 1"},
+     rejected, "Wrong at step 32765. (1234567890)", 0,
+     "step 32765 is 1234567890 (line 32766, column 2), but the cycles are numbered 1..2."},
     // tokens at a buffer's edges: whole, where they start, end or run past it, and cut only where they go on
     {"a token that starts a buffer", {example, "040000\n" + repeated("1\n", 32764) + " x\n", "2 1 1"}, rejected,
      "Wrong at step 32765. (0)", 0, "step 32765 is \"x\" (line 32766, column 2), which is not a number."},
@@ -170,6 +178,9 @@ inline const std::vector<judged> answers = {
     {"a number of 30 digits that starts a buffer", {example, "040000\n" + repeated("1\n", 32764) + " " + std::string(30, '9'), "2 1 1"},
      rejected, "Wrong at step 32765. (2147483647)", 0,
      "step 32765 is 999999999999999999999999... (line 32766, column 2), but the cycles are numbered 1..2."},
+    {"a number of 40 digits that starts a buffer, shown from the buffer", {example, "040000\n" + repeated("1\n", 32764) + " " + std::string(40, '8'), "2 1 1"},
+     rejected, "Wrong at step 32765. (2147483647)", 0,
+     "step 32765 is 888888888888888888888888... (line 32766, column 2), but the cycles are numbered 1..2."},
     // the reader keeps a number's last 32 bytes: one that long across a buffer's end is shown, one longer is told by its length
     {"a number of 32 digits across a buffer's end, its start shown",
      {example, "040000\n" + repeated("1\n", 32764) + std::string(32, '9') + "\n", "2 1 1"}, rejected,
