@@ -204,6 +204,7 @@ inline constexpr size_t smallpage = size_t{4} << 10;
 // size bytes mapped, a multiple of smallpage; nullptr when refused.
 inline void *mappages(size_t size) {
 #ifdef CHECKER_FAULTS
+    faultplan::wholepages("mmap", nullptr, size, 0);
     if (faultplan::failmap("mmap")) return nullptr;
 #endif
     void *t = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -215,16 +216,26 @@ inline void *mappages(size_t size) {
 // the pages needs only the new part in address space, never a copy.
 inline void *remappages(void *t, size_t had, size_t want) {
 #ifdef CHECKER_FAULTS
+    faultplan::wholepages("mremap", t, had, 0);
+    faultplan::wholepages("mremap", t, want, 0);
     if (faultplan::failmap("mremap")) return nullptr;
 #endif
     void *q = mremap(t, had, want, MREMAP_MAYMOVE);
     return q == MAP_FAILED ? nullptr : q;
 }
 
-inline void unmappages(void *t, size_t size) { munmap(t, size); }
+inline void unmappages(void *t, size_t size) {
+#ifdef CHECKER_FAULTS
+    faultplan::wholepages("munmap", t, size, 0);
+#endif
+    munmap(t, size);
+}
 
 // A hint that huge pages would serve: without them the table is as good.
 inline void advisehuge(void *t, size_t size) {
+#ifdef CHECKER_FAULTS
+    faultplan::wholepages("madvise", t, size, 0);
+#endif
 #ifdef MADV_HUGEPAGE
     madvise(t, size, MADV_HUGEPAGE);
 #else

@@ -146,6 +146,9 @@ TEST(Faults, MappingsAndReadsAgain) {
         {"a middle mapping refused: a plain allocation", "mmap#2=ENOMEM", crossing, "2\n1 2\n", "Wrong\n0\n", crosswhy},
         {"the last mapping refused: a plain allocation", "mmap#3=ENOMEM", crossing, "2\n1 2\n", "Wrong\n0\n", crosswhy},
         {"every mapping refused: plain allocations", "mmap=ENOMEM", crossing, "2\n1 2\n", "Wrong\n0\n", crosswhy},
+        // every mapping, growth and cut of whole pages, as the kernel takes them
+        {"the mappings made", "mmap#3=ok", crossing, "2\n1 2\n", "Wrong\n0\n", crosswhy},
+        {"the growth made", "mremap#1=ok", million, "2\n1 1\n", "Right. (Steps = 2)\n10\n", ""},
         // a million slots' list grows its mapping once
         {"a growth refused once: less is asked", "mremap#1=ENOMEM", million, "2\n1 1\n", "Right. (Steps = 2)\n10\n", ""},
         {"every growth refused: memory runs out", "mremap=ENOMEM", million, "2\n1 1\n",

@@ -181,6 +181,18 @@ inline bool failmap(const char *call) {
     return r != nullptr && r->err != 0;
 }
 
+// What the allocator asks of the system, checked as the kernel takes it:
+// a mapping, a growth, a cut or a hint of whole pages, at a page's start.
+// A size the kernel would round, or an address it would refuse, is said on
+// standard error, which every test of the plan reads.
+inline void wholepages(const char *call, const void *at, size_t size, size_t unit) {
+    const size_t page = unit != 0 ? unit : static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t off = reinterpret_cast<size_t>(at) % page;
+    if (size % page != 0 || off != 0)
+        std::fprintf(stderr, "fault plan: %s of %zu bytes at %zu bytes into a page of %zu: not whole pages\n", call, size, off,
+                     page);
+}
+
 inline bool failalloc(const char *site) {
     rule *r = pick("alloc", site);
     return r != nullptr && r->err != 0;
