@@ -1,7 +1,9 @@
 // End-to-end tests: the built checker run on fixture files, its whole output compared byte for byte.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -615,6 +617,56 @@ TEST(Memory, WorstCaseUnderEveryAddressSpaceLimit) {
         EXPECT_NE(masked(got.out).find("\nworst N CMS 10 "), std::string::npos) << what;
     }
     EXPECT_TRUE(told) << "no limit up to 16 MiB past the start gave the figure";
+}
+
+// The files' pages dropped from the cache, so that the next read charges
+// them to the reader's cgroup.
+void uncache(const std::vector<std::string> &paths) {
+    for (const std::string &path : paths) {
+        int fd = open(path.c_str(), O_RDONLY);
+        if (fd < 0) continue;
+        fdatasync(fd);
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        close(fd);
+    }
+}
+
+// Shapes of every way of replaying, judged inside a memory cgroup after
+// their files were read into its page cache, which it can reclaim: at a
+// generous limit and at one just above the least that gives the report
+// here (about 1 MiB above, measured with the cache charged), the report is
+// the unlimited run's, byte for byte, and the checker is never killed.
+TEST(Memory, ShapesInAMemoryCgroupAsUnlimited) {
+    if (emulated() || windowsbuild()) GTEST_SKIP() << "the cgroup would hold the emulator too";
+    const sortable rings = ringpuzzle(), rows = rowpuzzle();
+    const std::string alternate = "1000000\n" + repeated("1\n2\n", 500000);
+    const struct {
+        const char *what;
+        std::string task, out;
+        long long tightkib;
+    } shapes[] = {
+        {"the example", example, "2\n1 1\n", 2048},
+        {"a million slots, two steps (a 6.9 MB task cached)", million(), "2\n1 1\n", 11264},
+        {"crossing rings alternated", crossing(), alternate, 7424},
+        {"rings with a short cycle between", taskof(rings), answerof(rings.steps), 2048},
+        {"long cycles along their rows", taskof(rows), answerof(rows.steps), 2048},
+        {"one ring of 100,000 slots, a step", ringof(100000), "1\n1\n", 4352},
+        {"a million steps of one cycle (a 2 MB answer cached)", still, steps(1000000, 1), 2048},
+    };
+    for (const auto &r : shapes) {
+        const std::string task = putfile("t", r.task), out = putfile("o", r.out), param = putfile("p", params);
+        ran free = runprog({checker, task, out, param});
+        for (long long kib : {256LL << 10, r.tightkib}) {
+            memcage cage(kib << 10);
+            if (cage.dir.empty()) GTEST_SKIP() << cage.whynot;
+            uncache({task, out, param});
+            runprog({"/bin/cat", task, out, param}, "", 0, "/dev/null", "", 0, cage.dir);
+            ran got = runprog({checker, task, out, param}, "", 0, "", "", 0, cage.dir);
+            const std::string what = std::string(r.what) + ", in a cgroup of " + std::to_string(kib) + " KiB";
+            EXPECT_EQ(got.out, free.out) << what;
+            EXPECT_EQ(got.status, 0) << what << " (137: killed)";
+        }
+    }
 }
 
 TEST(Memory, UnderAMemoryCgroup) {

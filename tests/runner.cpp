@@ -335,7 +335,8 @@ memcage::memcage(long long bytes) {
         whynot = "no memory cgroup controller (neither v1's /sys/fs/cgroup/memory nor v2's)";
         return;
     }
-    std::string path = base + "/checker-test-" + std::to_string(getpid()) + "-" + std::to_string(bytes);
+    static int made = 0;
+    std::string path = base + "/checker-test-" + std::to_string(getpid()) + "-" + std::to_string(made++) + "-" + std::to_string(bytes);
     if (mkdir(path.c_str(), 0755) != 0 || !writetext(path + "/" + limit, std::to_string(bytes))) {
         whynot = "cannot make the cgroup " + path + " with its limit";
         rmdir(path.c_str());
