@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,83 @@ TEST(Replay, EveryWayEndToEnd) {
         EXPECT_EQ(got.out, c.report) << c.what;
         EXPECT_EQ(got.err, c.told) << c.what;
         EXPECT_EQ(got.status, 0) << c.what;
+    }
+}
+
+// The line that says why an arrangement is not in order, as the checker
+// words it: how many slots are out of place, and the first four of them.
+std::string outoforder(const std::vector<int> &slots) {
+    std::vector<int> wrong;
+    for (size_t y = 1; y < slots.size(); ++y)
+        if (slots[y] != static_cast<int>(y)) wrong.push_back(static_cast<int>(y));
+    std::string why = std::to_string(wrong.size()) + " of " + std::to_string(slots.size() - 1) + " slots do not hold their own number";
+    why += wrong.size() <= 4 ? ": " : ", among them ";
+    for (size_t i = 0; i < wrong.size() && i < 4; ++i)
+        why += (i > 0 ? ", " : "") + std::string("slot ") + std::to_string(wrong[i]) + " holds " +
+               std::to_string(slots[static_cast<size_t>(wrong[i])]);
+    return why + (wrong.size() > 4 ? ", ...\n" : ".\n");
+}
+
+// What slot y holds after the steps, made plainly in the order that
+// defines a step, from the list of the puzzle's task data.
+std::vector<int> replayed(const sortable &s, const std::string &task, size_t count) {
+    std::vector<int> slots(static_cast<size_t>(s.n) + 1);
+    std::istringstream in(task);
+    int n, m;
+    in >> n >> m;
+    for (int i = 1; i <= n; ++i) {
+        int x;
+        in >> x;
+        slots[static_cast<size_t>(x)] = i;
+    }
+    for (size_t k = 0; k < count; ++k) {
+        const std::vector<int> &c = s.cycles[static_cast<size_t>(s.steps[k]) - 1];
+        const int saved = slots[static_cast<size_t>(c[0])];
+        for (size_t t = c.size() - 1; t >= 1; --t) slots[static_cast<size_t>(c[(t + 1) % c.size()])] = slots[static_cast<size_t>(c[t])];
+        slots[static_cast<size_t>(c[1 % c.size()])] = saved;
+    }
+    return slots;
+}
+
+// Long cycles that a ring's planning tries and gives up, in turn: a ring, a
+// cycle on part of its slots in another order, one that runs past its end,
+// one that names a slot twice, and rings of their own after them. Whatever
+// each try gave up, the verdict is the plain replay's: right where the
+// steps sort the puzzle, and where the last is left out, the same slots out
+// of place.
+TEST(Replay, TriesGivenUpLeaveNoMark) {
+    std::mt19937 rng(20261231);
+    for (int round = 0; round < 24; ++round) {
+        const int n = 400, len = 60 + static_cast<int>(rng() % 80);
+        std::vector<std::vector<int>> cycles;
+        std::vector<int> ring;
+        for (int x = 1; x <= len; ++x) ring.push_back(x);
+        cycles.push_back(ring);
+        std::vector<int> shuffled(ring.begin(), ring.begin() + len / 2 + static_cast<long>(rng() % static_cast<unsigned>(len / 2)));
+        std::shuffle(shuffled.begin(), shuffled.end(), rng);
+        std::vector<int> past;
+        for (int x = len / 2; x <= len + 40; ++x) past.push_back(x);
+        std::vector<int> twice(ring.begin(), ring.begin() + 40);
+        twice.push_back(ring[5]);
+        std::vector<int> own, other;
+        for (int x = 201; x <= 260; ++x) own.push_back(x);
+        for (int x = 300; x <= 380; x += 2) other.push_back(x);
+        const std::vector<std::vector<int>> tried = {shuffled, past, twice, own, other};
+        // Three to five of them after the ring, in an order of the round's own.
+        std::vector<size_t> pick = {0, 1, 2, 3, 4};
+        std::shuffle(pick.begin(), pick.end(), rng);
+        for (size_t i = 0; i < 2 + rng() % 4; ++i) cycles.push_back(tried[pick[i]]);
+        std::vector<int> steps;
+        for (int k = 0; k < 40; ++k) steps.insert(steps.end(), 1 + rng() % 3, 1 + static_cast<int>(rng() % cycles.size()));
+        const sortable s = {n, cycles, steps};
+        const std::string task = taskof(s);
+        const std::string what = "round " + std::to_string(round) + ": " + shown(task);
+        ran right = runprog({checker, putfile("task", task), putfile("out", answerof(steps)), putfile("param", params)});
+        EXPECT_EQ(right.out, "Right. (Steps = " + std::to_string(steps.size()) + ")\n1\n") << what;
+        std::vector<int> short1(steps.begin(), steps.end() - 1);
+        ran wrong = runprog({checker, "-v", putfile("task", task), putfile("out", answerof(short1)), putfile("param", params)});
+        EXPECT_EQ(wrong.out, "Wrong\n0\n") << what;
+        EXPECT_EQ(wrong.err.substr(0, wrong.err.find("plan: ")), outoforder(replayed(s, task, short1.size()))) << what;
     }
 }
 
