@@ -339,6 +339,11 @@ TEST(Faults, ReportsThatCannotBeWritten) {
         {"checker, a broken pipe", "checker", {task, out, param}, brokenpipe, "", 1, "", lost("checker", broken.c_str())},
         {"checker -v, standard error closed: the report stands", "checker", {"-v", task, wrong, param}, "", closedchannel, 0,
          "Wrong\n0\n", ""},
+        {"checker --worst, a full disk", "checker", {"--worst", task}, "/dev/full", "", 1, "", lost("checker", full.c_str())},
+        {"checker --thresholds, a full disk", "checker", {"--thresholds", out}, "/dev/full", "", 1, "", lost("checker", full.c_str())},
+        // gencase's task data on standard output
+        {"gencase --case -, a full disk", "gencase", {"--n", "8", "--m", "4", "--case", "-"}, "/dev/full", "", 1, "",
+         "gencase: standard output could not be written\n"},
         // CMS reads the score on standard output and the message on standard error; 1 fails the evaluation
         {"CMS, a full disk", "checker-cms", {task, out, out}, "/dev/full", "", 1, "",
          "Right. (Steps = 2)\n" + lost("checker-cms", full.c_str())},
@@ -376,6 +381,20 @@ TEST(Faults, ReportsThatCannotBeWritten) {
 }
 
 // validate-task reads the task data on standard input.
+// gencase's tables that cannot be had: exit 3, said on standard error, and
+// no file written.
+TEST(Faults, GencaseTablesThatCannotBeHad) {
+    const std::string said = "gencase: not enough memory for 8 slots and 4 cycles of up to 8\n";
+    for (const char *plan : {"alloc=ENOMEM", "alloc#1=ENOMEM"}) {
+        const std::string dir = scratch() + "/gencase-nomem";
+        ran got = underplan(plan, "gencase", {"--n", "8", "--m", "4", "--dir", dir});
+        EXPECT_EQ(got.status, 3) << plan;
+        EXPECT_EQ(got.out, "") << plan;
+        EXPECT_EQ(got.err, said) << plan;
+        EXPECT_EQ(slurp(dir + "/task.txt"), none) << plan << ": no task data where there is no case";
+    }
+}
+
 TEST(Faults, ValidateTaskStandardInput) {
     const std::string unread = "validate-task: standard input cannot be read\n";
     const struct {
